@@ -1,0 +1,80 @@
+#include "engine/math/Math.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+Color Lerp(const Color& i_A, const Color& i_B, float i_T)
+{
+    return {i_A.r + (i_B.r - i_A.r) * i_T, i_A.g + (i_B.g - i_A.g) * i_T,
+            i_A.b + (i_B.b - i_A.b) * i_T, i_A.a + (i_B.a - i_A.a) * i_T};
+}
+
+namespace math {
+
+Quaternion LookRotation(const Vector3& i_Forward, const Vector3& i_Up)
+{
+    const float length = glm::length(i_Forward);
+    if (length < 1e-6f) {
+        return kIdentity;
+    }
+    const Vector3 forward = i_Forward / length;
+    Vector3 right = glm::cross(i_Up, forward);
+    if (glm::length(right) < 1e-6f) {
+        // Up parallel to forward: pick any perpendicular right.
+        right = glm::cross(std::abs(forward.y) < 0.99f ? kUp : kRight, forward);
+    }
+    right = glm::normalize(right);
+    const Vector3 up = glm::cross(forward, right);
+    const glm::mat3 basis(right, up, forward);
+    return glm::normalize(glm::quat_cast(basis));
+}
+
+Quaternion Euler(const Vector3& i_Degrees)
+{
+    const Vector3 r = glm::radians(i_Degrees);
+    const Quaternion qx = glm::angleAxis(r.x, kRight);
+    const Quaternion qy = glm::angleAxis(r.y, kUp);
+    const Quaternion qz = glm::angleAxis(r.z, kForward);
+    return qy * qx * qz;
+}
+
+float Clamp01(float i_Value)
+{
+    return std::clamp(i_Value, 0.0f, 1.0f);
+}
+
+float InverseLerp(float i_A, float i_B, float i_Value)
+{
+    if (i_A == i_B) {
+        return 0.0f;
+    }
+    return Clamp01((i_Value - i_A) / (i_B - i_A));
+}
+
+} // namespace math
+
+std::string ToString(const Vector2& i_Value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f)", i_Value.x, i_Value.y);
+    return text;
+}
+
+std::string ToString(const Vector3& i_Value)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "(%.2f, %.2f, %.2f)", i_Value.x, i_Value.y, i_Value.z);
+    return text;
+}
+
+std::string ToString(const Color& i_Value)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "RGBA(%.3f, %.3f, %.3f, %.3f)", i_Value.r, i_Value.g, i_Value.b, i_Value.a);
+    return text;
+}
+
+} // namespace engine

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <string>
+
+namespace engine {
+
+using Vector2 = glm::vec2;
+using Vector3 = glm::vec3;
+using Vector4 = glm::vec4;
+using Quaternion = glm::quat;
+using Matrix4 = glm::mat4;
+
+inline constexpr float kPi = 3.14159265358979323846f;
+
+// Linear RGBA colour with float channels in [0, 1].
+struct Color {
+    float r = 0.0f;
+    float g = 0.0f;
+    float b = 0.0f;
+    float a = 0.0f;
+
+    constexpr Color() = default;
+    constexpr Color(float i_R, float i_G, float i_B, float i_A = 1.0f) : r(i_R), g(i_G), b(i_B), a(i_A) {}
+
+    static constexpr Color White() { return {1.0f, 1.0f, 1.0f, 1.0f}; }
+    static constexpr Color Black() { return {0.0f, 0.0f, 0.0f, 1.0f}; }
+    static constexpr Color Clear() { return {0.0f, 0.0f, 0.0f, 0.0f}; }
+
+    friend constexpr bool operator==(const Color&, const Color&) = default;
+};
+
+Color Lerp(const Color& i_A, const Color& i_B, float i_T);
+
+namespace math {
+
+inline const Quaternion kIdentity{1.0f, 0.0f, 0.0f, 0.0f};
+inline const Vector3 kForward{0.0f, 0.0f, 1.0f};
+inline const Vector3 kUp{0.0f, 1.0f, 0.0f};
+inline const Vector3 kRight{1.0f, 0.0f, 0.0f};
+
+// The rotation that turns +z to i_Forward and +y as close to i_Up as possible.
+// A zero forward gives the identity.
+Quaternion LookRotation(const Vector3& i_Forward, const Vector3& i_Up = kUp);
+
+// Rotation by Euler angles in degrees, applied z, then x, then y.
+Quaternion Euler(const Vector3& i_Degrees);
+
+float Clamp01(float i_Value);
+float InverseLerp(float i_A, float i_B, float i_Value);
+
+// Squared 3D distance; 2D points take depth 0.
+inline float SqrDistance(const Vector3& i_A, const Vector3& i_B)
+{
+    const Vector3 d = i_A - i_B;
+    return glm::dot(d, d);
+}
+
+} // namespace math
+
+// Text forms, e.g. "(1.00, 2.00)" and "RGBA(1.000, 0.000, 0.000, 1.000)".
+std::string ToString(const Vector2& i_Value);
+std::string ToString(const Vector3& i_Value);
+std::string ToString(const Color& i_Value);
+
+} // namespace engine

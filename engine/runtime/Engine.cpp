@@ -1,0 +1,75 @@
+#include "engine/runtime/Engine.h"
+
+#include <cstdio>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+Engine* s_Current = nullptr;
+}
+
+Engine::Engine(EngineSettings i_Settings)
+    : m_Random(i_Settings.randomSeed)
+    , m_Screen(i_Settings.screenWidth, i_Settings.screenHeight)
+{
+    if (s_Current) {
+        throw std::logic_error("only one engine can run at a time");
+    }
+    s_Current = this;
+    try {
+        m_Store = std::make_unique<KeyValueStore>(i_Settings.storePath.empty() ? KeyValueStore::DefaultPath()
+                                                                               : i_Settings.storePath);
+    } catch (...) {
+        s_Current = nullptr;
+        throw;
+    }
+    if (const auto& problem = m_Store->GetOpenProblem()) {
+        std::fprintf(stderr, "brindle-link: %s\n", problem->c_str());
+    }
+    m_Scene = std::make_unique<Scene>(m_Clock);
+}
+
+Engine::~Engine()
+{
+    // Components may still talk to systems and assets while they go, so the
+    // scene goes first, then the systems, then the assets, then the store.
+    m_Scene->Clear();
+    m_Scene.reset();
+    while (!m_Systems.empty()) {
+        m_Systems.pop_back();
+    }
+    m_Assets.Clear();
+    m_Store.reset();
+    s_Current = nullptr;
+}
+
+Engine& Engine::Current()
+{
+    if (!s_Current) {
+        throw std::logic_error("no engine is running");
+    }
+    return *s_Current;
+}
+
+bool Engine::HasCurrent()
+{
+    return s_Current != nullptr;
+}
+
+void Engine::Step(float i_RealSeconds)
+{
+    m_Clock.Advance(i_RealSeconds);
+    m_Scene->StartAndStep();
+    m_Scene->LateStep();
+    m_Scene->ResumeRoutines();
+    for (std::size_t i = 0; i < m_Systems.size(); ++i) {
+        m_Systems[i].second->Advance(*this);
+    }
+    m_Scene->FlushDestroys();
+    for (std::size_t i = 0; i < m_Systems.size(); ++i) {
+        m_Systems[i].second->Render(*this);
+    }
+}
+
+} // namespace engine

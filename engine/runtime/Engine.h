@@ -1,0 +1,84 @@
+#pragma once
+
+#include "engine/core/Asset.h"
+#include "engine/input/Input.h"
+#include "engine/runtime/Screen.h"
+#include "engine/runtime/System.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Random.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct EngineSettings {
+    // Where the key-value store lives; empty means KeyValueStore::DefaultPath().
+    std::filesystem::path storePath;
+    std::uint32_t randomSeed = 0;
+    // The portrait reference resolution until a platform reports its own.
+    int screenWidth = 1080;
+    int screenHeight = 2340;
+};
+
+// The running engine: one per process at a time, reachable as
+// Engine::Current() by the components and assets it runs.
+class Engine {
+public:
+    explicit Engine(EngineSettings i_Settings = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();
+    static bool HasCurrent();
+
+    Clock& GetClock() { return m_Clock; }
+    Random& GetRandom() { return m_Random; }
+    Input& GetInput() { return m_Input; }
+    Screen& GetScreen() { return m_Screen; }
+    KeyValueStore& GetStore() { return *m_Store; }
+    AssetLibrary& GetAssets() { return m_Assets; }
+    Scene& GetScene() { return *m_Scene; }
+
+    // The engine's system of type S, created on first use.
+    template <class S>
+    S& GetSystem()
+    {
+        for (auto& [type, system] : m_Systems) {
+            if (type == std::type_index(typeid(S))) {
+                return static_cast<S&>(*system);
+            }
+        }
+        auto created = std::make_unique<S>();
+        S& result = *created;
+        m_Systems.emplace_back(std::type_index(typeid(S)), std::move(created));
+        return result;
+    }
+
+    // One frame that took i_RealSeconds of real time: step the components,
+    // resume routines, advance the systems, run deferred destroys, render.
+    void Step(float i_RealSeconds);
+
+    void RequestQuit() { m_QuitRequested = true; }
+    bool IsQuitRequested() const { return m_QuitRequested; }
+
+private:
+    Clock m_Clock;
+    Random m_Random;
+    Input m_Input;
+    Screen m_Screen;
+    std::unique_ptr<KeyValueStore> m_Store;
+    AssetLibrary m_Assets;
+    std::vector<std::pair<std::type_index, std::unique_ptr<System>>> m_Systems;
+    std::unique_ptr<Scene> m_Scene;
+    bool m_QuitRequested = false;
+};
+
+} // namespace engine

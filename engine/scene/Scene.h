@@ -1,0 +1,160 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Clock;
+
+// The objects of the running game and their lifecycle. Objects created while
+// a template is being built come to life together when the outermost build
+// ends, so a recipe can set every field before any component is created.
+class Scene {
+public:
+    explicit Scene(const Clock& i_Clock);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // An empty, active object (with only its transform).
+    SceneObject& CreateObject(std::string i_Name, SceneObject* i_Parent = nullptr);
+
+    // An object built by an inline recipe, as if from a template.
+    SceneObject& Build(std::string i_Name, const Template::Recipe& i_Recipe, SceneObject* i_Parent = nullptr);
+
+    // A fresh copy of the template; under a parent it keeps the template's
+    // local placement, with a position and rotation it is placed in the world.
+    SceneObject& Instantiate(const Template& i_Template, SceneObject* i_Parent = nullptr);
+    SceneObject& Instantiate(const Template& i_Template, const Vector3& i_Position, const Quaternion& i_Rotation,
+                             SceneObject* i_Parent = nullptr);
+
+    template <class T>
+    T& Instantiate(const ComponentTemplate<T>& i_Template, SceneObject* i_Parent = nullptr)
+    {
+        return componentOf<T>(Instantiate(checked(i_Template), i_Parent));
+    }
+    template <class T>
+    T& Instantiate(const ComponentTemplate<T>& i_Template, const Vector3& i_Position, const Quaternion& i_Rotation,
+                   SceneObject* i_Parent = nullptr)
+    {
+        return componentOf<T>(Instantiate(checked(i_Template), i_Position, i_Rotation, i_Parent));
+    }
+
+    // Destroys at the end of the frame: disables, then destroys, children with it.
+    void Destroy(SceneObject& i_Object);
+    void Destroy(Component& i_Component);
+    // Destroys once i_DelaySeconds of game time have passed.
+    void Destroy(SceneObject& i_Object, float i_DelaySeconds);
+
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool i_IncludeInactive = false) const
+    {
+        std::vector<T*> result;
+        for (const auto& object : m_Objects) {
+            if (object->m_DestroyQueued || (!i_IncludeInactive && !object->IsActiveInHierarchy())) {
+                continue;
+            }
+            for (T* component : object->GetComponents<T>()) {
+                result.push_back(component);
+            }
+        }
+        return result;
+    }
+
+    const std::vector<Transform*>& GetRoots() const { return m_Roots; }
+    std::size_t GetObjectCount() const { return m_Objects.size(); }
+
+    // The first enabled camera marked as main, or null.
+    Camera* GetMainCamera() const;
+
+    // Frame phases, in the order the engine runs them.
+    void StartAndStep();
+    void LateStep();
+    void ResumeRoutines();
+    void FlushDestroys();
+
+    // Destroys every object at once (disable, destroy), e.g. at shutdown.
+    void Clear();
+
+private:
+    friend class Component;
+    friend class SceneObject;
+    friend class Transform;
+    friend class Camera;
+
+    struct RoutineEntry {
+        Component* owner;
+        Routine routine;
+    };
+    struct TimedDestroy {
+        Ref<SceneObject> object;
+        double dueTime;
+    };
+
+    SceneObject& createObject(std::string i_Name, SceneObject* i_Parent);
+    SceneObject& instantiate(const Template& i_Template, SceneObject* i_Parent);
+    void beginBuild() { ++m_BuildDepth; }
+    void endBuild();
+
+    void onComponentAttached(Component& i_Component);
+    void bringToLife(Component& i_Component);
+    void updateLive(Component& i_Component);
+    void refreshSubtree(SceneObject& i_Object);
+    void registerStep(Component& i_Component);
+    void unregisterStep(Component& i_Component);
+    void compactStepping();
+
+    void startRoutine(Component& i_Owner, Routine i_Routine);
+    void stopRoutines(const Component& i_Owner);
+
+    void destroyNow(SceneObject& i_Object);
+    void destroyNow(Component& i_Component);
+    void release(SceneObject& i_Object);
+
+    template <class T>
+    static const Template& checked(const ComponentTemplate<T>& i_Template)
+    {
+        if (!i_Template.IsSet()) {
+            throw MissingReferenceError("instantiating an unset template");
+        }
+        return *i_Template.GetTemplate();
+    }
+    template <class T>
+    static T& componentOf(SceneObject& i_Instance)
+    {
+        if (T* component = i_Instance.GetComponent<T>()) {
+            return *component;
+        }
+        throw std::logic_error("template '" + i_Instance.GetName() + "' has no component of the requested type on its root");
+    }
+
+    const Clock& m_Clock;
+    std::vector<std::unique_ptr<SceneObject>> m_Objects;
+    std::vector<Transform*> m_Roots;
+    std::vector<Camera*> m_Cameras;
+
+    int m_BuildDepth = 0;
+    std::vector<Ref<Component>> m_PendingCreate;
+
+    std::vector<Component*> m_Stepping;
+    bool m_SteppingHasGaps = false;
+
+    std::vector<RoutineEntry> m_Routines;
+    bool m_RoutinesHaveGaps = false;
+
+    std::vector<Ref<SceneObject>> m_DestroyQueue;
+    std::vector<Ref<Component>> m_ComponentDestroyQueue;
+    std::vector<TimedDestroy> m_TimedDestroys;
+};
+
+} // namespace engine

@@ -1,0 +1,151 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+class Scene;
+
+// Layers by index; the engine names a few.
+namespace layers {
+inline constexpr int kDefault = 0;
+inline constexpr int kUI = 5;
+int FromName(const std::string& i_Name); // -1 when unknown
+const char* NameOf(int i_Layer);         // "" when unnamed
+} // namespace layers
+
+// An object in the scene: a transform, components, a name, a layer and an
+// active flag. Owned by its scene; destroyed through Scene::Destroy.
+class SceneObject final : public Object {
+public:
+    SceneObject(Scene& i_Scene, std::string i_Name);
+    ~SceneObject() override;
+
+    Scene& GetScene() const { return *m_Scene; }
+    Transform& GetTransform() const { return *m_Transform; }
+
+    int GetLayer() const { return m_Layer; }
+    void SetLayer(int i_Layer) { m_Layer = i_Layer; }
+
+    bool IsActiveSelf() const { return m_ActiveSelf; }
+    bool IsActiveInHierarchy() const;
+    // Enables or disables the components of this object and its children
+    // whose active state changes.
+    void SetActive(bool i_Active);
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... i_Args)
+    {
+        auto component = std::make_unique<T>(std::forward<Args>(i_Args)...);
+        T& result = *component;
+        attach(std::move(component));
+        return result;
+    }
+
+    template <class T>
+    T* GetComponent() const
+    {
+        for (const auto& component : m_Components) {
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->m_DestroyQueued) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponents() const
+    {
+        std::vector<T*> result;
+        for (const auto& component : m_Components) {
+            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->m_DestroyQueued) {
+                result.push_back(typed);
+            }
+        }
+        return result;
+    }
+
+    // This object first, then its children depth first.
+    template <class T>
+    T* GetComponentInChildren(bool i_IncludeInactive = false) const
+    {
+        if (!i_IncludeInactive && !IsActiveInHierarchy()) {
+            return nullptr;
+        }
+        if (T* own = GetComponent<T>()) {
+            return own;
+        }
+        for (Transform* child : m_Transform->GetChildren()) {
+            if (T* found = child->GetSceneObject().GetComponentInChildren<T>(i_IncludeInactive)) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool i_IncludeInactive = false) const
+    {
+        std::vector<T*> result;
+        collectInChildren(result, i_IncludeInactive);
+        return result;
+    }
+
+    // This object first, then its ancestors.
+    template <class T>
+    T* GetComponentInParent() const
+    {
+        for (const SceneObject* o = this; o; o = o->parentObject()) {
+            if (T* found = o->GetComponent<T>()) {
+                return found;
+            }
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& GetAllComponents() const { return m_Components; }
+
+private:
+    friend class Scene;
+    friend class Transform;
+
+    void attach(std::unique_ptr<Component> i_Component);
+    const SceneObject* parentObject() const;
+
+    template <class T>
+    void collectInChildren(std::vector<T*>& o_Result, bool i_IncludeInactive) const
+    {
+        if (!i_IncludeInactive && !IsActiveInHierarchy()) {
+            return;
+        }
+        for (T* own : GetComponents<T>()) {
+            o_Result.push_back(own);
+        }
+        for (Transform* child : m_Transform->GetChildren()) {
+            child->GetSceneObject().collectInChildren(o_Result, i_IncludeInactive);
+        }
+    }
+
+    Scene* m_Scene;
+    Transform* m_Transform = nullptr;
+    std::vector<std::unique_ptr<Component>> m_Components;
+    int m_Layer = layers::kDefault;
+    bool m_ActiveSelf = true;
+    bool m_DestroyQueued = false;
+    std::size_t m_SceneSlot = 0;
+};
+
+template <class T>
+T* Component::GetComponent() const
+{
+    return m_SceneObject->GetComponent<T>();
+}
+
+} // namespace engine

@@ -1,0 +1,145 @@
+#include "engine/scene/Transform.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+Matrix4 trs(const Vector3& i_Position, const Quaternion& i_Rotation, const Vector3& i_Scale)
+{
+    Matrix4 m = glm::mat4_cast(i_Rotation);
+    m[0] *= i_Scale.x;
+    m[1] *= i_Scale.y;
+    m[2] *= i_Scale.z;
+    m[3] = Vector4(i_Position, 1.0f);
+    return m;
+}
+} // namespace
+
+Matrix4 Transform::GetLocalToWorldMatrix() const
+{
+    const Matrix4 local = trs(m_LocalPosition, m_LocalRotation, m_LocalScale);
+    return m_Parent ? m_Parent->GetLocalToWorldMatrix() * local : local;
+}
+
+Vector3 Transform::GetPosition() const
+{
+    return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+}
+
+void Transform::SetPosition(const Vector3& i_Position)
+{
+    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(i_Position) : i_Position;
+}
+
+Quaternion Transform::GetRotation() const
+{
+    return m_Parent ? m_Parent->GetRotation() * m_LocalRotation : m_LocalRotation;
+}
+
+void Transform::SetRotation(const Quaternion& i_Rotation)
+{
+    m_LocalRotation = m_Parent ? glm::inverse(m_Parent->GetRotation()) * i_Rotation : i_Rotation;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& i_Position, const Quaternion& i_Rotation)
+{
+    SetPosition(i_Position);
+    SetRotation(i_Rotation);
+}
+
+void Transform::Rotate(const Vector3& i_EulerDegrees, bool i_InOwnSpace)
+{
+    const Quaternion turn = math::Euler(i_EulerDegrees);
+    if (i_InOwnSpace) {
+        m_LocalRotation = m_LocalRotation * turn;
+    } else {
+        SetRotation(turn * GetRotation());
+    }
+}
+
+Vector3 Transform::GetLossyScale() const
+{
+    return m_Parent ? m_Parent->GetLossyScale() * m_LocalScale : m_LocalScale;
+}
+
+Vector3 Transform::GetForward() const { return GetRotation() * math::kForward; }
+Vector3 Transform::GetUp() const { return GetRotation() * math::kUp; }
+Vector3 Transform::GetRight() const { return GetRotation() * math::kRight; }
+
+Vector3 Transform::TransformPoint(const Vector3& i_Point) const
+{
+    return Vector3(GetLocalToWorldMatrix() * Vector4(i_Point, 1.0f));
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& i_Point) const
+{
+    return Vector3(glm::inverse(GetLocalToWorldMatrix()) * Vector4(i_Point, 1.0f));
+}
+
+bool Transform::IsChildOf(const Transform& i_Ancestor) const
+{
+    for (const Transform* t = this; t; t = t->m_Parent) {
+        if (t == &i_Ancestor) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<Transform*>& Transform::siblings() const
+{
+    return m_Parent ? m_Parent->m_Children : GetSceneObject().GetScene().m_Roots;
+}
+
+void Transform::SetParent(Transform* i_Parent, bool i_WorldPositionStays)
+{
+    if (i_Parent == m_Parent) {
+        return;
+    }
+    if (i_Parent && i_Parent->IsChildOf(*this)) {
+        throw std::logic_error("cannot parent '" + GetSceneObject().GetName() + "' under its own descendant");
+    }
+    const Vector3 position = GetPosition();
+    const Quaternion rotation = GetRotation();
+    const Vector3 scale = GetLossyScale();
+
+    std::erase(siblings(), this);
+    m_Parent = i_Parent;
+    siblings().push_back(this);
+
+    if (i_WorldPositionStays) {
+        SetPositionAndRotation(position, rotation);
+        const Vector3 parentScale = m_Parent ? m_Parent->GetLossyScale() : Vector3(1.0f);
+        m_LocalScale = Vector3(parentScale.x != 0.0f ? scale.x / parentScale.x : scale.x,
+                               parentScale.y != 0.0f ? scale.y / parentScale.y : scale.y,
+                               parentScale.z != 0.0f ? scale.z / parentScale.z : scale.z);
+    }
+    GetSceneObject().GetScene().refreshSubtree(GetSceneObject());
+}
+
+std::size_t Transform::GetSiblingIndex() const
+{
+    const auto& list = siblings();
+    return static_cast<std::size_t>(std::find(list.begin(), list.end(), this) - list.begin());
+}
+
+void Transform::SetSiblingIndex(std::size_t i_Index)
+{
+    auto& list = siblings();
+    std::erase(list, this);
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(std::min(i_Index, list.size())), this);
+}
+
+void Transform::SetAsLastSibling()
+{
+    SetSiblingIndex(siblings().size());
+}
+
+} // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace engine {
+
+// Position, rotation and scale of a scene object, relative to its parent.
+// Every scene object has exactly one, created with it.
+class Transform final : public Component {
+public:
+    Vector3 GetPosition() const;
+    void SetPosition(const Vector3& i_Position);
+    const Vector3& GetLocalPosition() const { return m_LocalPosition; }
+    void SetLocalPosition(const Vector3& i_Position) { m_LocalPosition = i_Position; }
+
+    Quaternion GetRotation() const;
+    void SetRotation(const Quaternion& i_Rotation);
+    const Quaternion& GetLocalRotation() const { return m_LocalRotation; }
+    void SetLocalRotation(const Quaternion& i_Rotation) { m_LocalRotation = i_Rotation; }
+    void SetPositionAndRotation(const Vector3& i_Position, const Quaternion& i_Rotation);
+    // Turns by Euler angles in degrees, in the object's own space or in world space.
+    void Rotate(const Vector3& i_EulerDegrees, bool i_InOwnSpace = true);
+
+    const Vector3& GetLocalScale() const { return m_LocalScale; }
+    void SetLocalScale(const Vector3& i_Scale) { m_LocalScale = i_Scale; }
+    Vector3 GetLossyScale() const;
+
+    Vector3 GetForward() const;
+    Vector3 GetUp() const;
+    Vector3 GetRight() const;
+
+    Matrix4 GetLocalToWorldMatrix() const;
+    Vector3 TransformPoint(const Vector3& i_Point) const;
+    Vector3 InverseTransformPoint(const Vector3& i_Point) const;
+
+    Transform* GetParent() const { return m_Parent; }
+    // Moves the object under a new parent (null: to the scene root). With
+    // i_WorldPositionStays the world position, rotation and scale are kept.
+    void SetParent(Transform* i_Parent, bool i_WorldPositionStays = true);
+    std::size_t GetChildCount() const { return m_Children.size(); }
+    Transform& GetChild(std::size_t i_Index) const { return *m_Children.at(i_Index); }
+    const std::vector<Transform*>& GetChildren() const { return m_Children; }
+    bool IsChildOf(const Transform& i_Ancestor) const;
+
+    // Position among the parent's children (or among the scene's roots).
+    std::size_t GetSiblingIndex() const;
+    void SetSiblingIndex(std::size_t i_Index);
+    void SetAsLastSibling();
+
+private:
+    friend class Scene;
+    std::vector<Transform*>& siblings() const;
+
+    Vector3 m_LocalPosition{0.0f};
+    Quaternion m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 m_LocalScale{1.0f};
+    Transform* m_Parent = nullptr;
+    std::vector<Transform*> m_Children;
+};
+
+} // namespace engine
