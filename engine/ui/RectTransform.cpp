@@ -1,0 +1,30 @@
+#include "engine/ui/RectTransform.h"
+
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+RectTransform::Rect RectTransform::GetScreenRect() const
+{
+    Rect parent;
+    const Transform* parentTransform = GetTransform().GetParent();
+    const RectTransform* parentRect = parentTransform ? parentTransform->GetSceneObject().GetComponent<RectTransform>() : nullptr;
+    if (parentRect) {
+        parent = parentRect->GetScreenRect();
+    } else {
+        const Screen& screen = Engine::Current().GetScreen();
+        parent.max = {static_cast<float>(screen.GetWidth()), static_cast<float>(screen.GetHeight())};
+    }
+    const Vector2 parentSize = parent.Size();
+    const Vector2 anchorLow = parent.min + parentSize * anchorMin;
+    const Vector2 anchorHigh = parent.min + parentSize * anchorMax;
+    const Vector2 size = (anchorHigh - anchorLow) + sizeDelta;
+    const Vector2 anchorPoint = anchorLow + (anchorHigh - anchorLow) * pivot;
+    Rect rect;
+    rect.min = anchorPoint + anchoredPosition - size * pivot;
+    rect.max = rect.min + size;
+    return rect;
+}
+
+} // namespace engine
