@@ -1,0 +1,99 @@
+#include "engine/storage/KeyValueStore.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+class KeyValueStoreTest : public ::testing::Test {
+protected:
+    std::filesystem::path storePath() const { return directory.Path() / "store.sqlite3"; }
+    testsupport::TempDirectory directory;
+};
+
+TEST_F(KeyValueStoreTest, EntriesSurviveReopening)
+{
+    {
+        engine::KeyValueStore store(storePath());
+        EXPECT_FALSE(store.GetOpenProblem());
+        store.SetInt("Coins", 250);
+        store.SetInt("Sound", 0);
+        store.SetInt("Sound", 1);
+        store.SetInt("gone", 5);
+        store.DeleteKey("gone");
+        store.SetInt("min", INT32_MIN);
+    }
+    engine::KeyValueStore reopened(storePath());
+    EXPECT_EQ(reopened.GetInt("Coins"), 250);
+    EXPECT_EQ(reopened.GetInt("Sound"), 1);
+    EXPECT_EQ(reopened.GetInt("min"), INT32_MIN);
+    EXPECT_FALSE(reopened.HasKey("gone"));
+    EXPECT_EQ(reopened.GetInt("gone", 42), 42);
+}
+
+TEST_F(KeyValueStoreTest, KeysAreTakenLiterallyNotAsSql)
+{
+    const std::string key = "x'); DROP TABLE entries; --";
+    {
+        engine::KeyValueStore store(storePath());
+        store.SetInt(key, 3);
+        store.SetInt("other", 4);
+    }
+    engine::KeyValueStore reopened(storePath());
+    EXPECT_EQ(reopened.GetInt(key), 3);
+    EXPECT_EQ(reopened.GetInt("other"), 4);
+}
+
+TEST_F(KeyValueStoreTest, CorruptFileIsKeptAsideAndTheStoreStartsEmpty)
+{
+    std::filesystem::create_directories(storePath().parent_path());
+    {
+        std::ofstream garbage(storePath(), std::ios::binary);
+        garbage << "this is not a database, just some bytes that look nothing like one...........";
+    }
+    engine::KeyValueStore store(storePath());
+    ASSERT_TRUE(store.GetOpenProblem());
+    EXPECT_NE(store.GetOpenProblem()->find(storePath().string()), std::string::npos) << *store.GetOpenProblem();
+    EXPECT_FALSE(store.HasKey("Coins"));
+
+    store.SetInt("Coins", 9);
+    int kept = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.Path())) {
+        kept += entry.path().filename().string().find(".broken-") != std::string::npos;
+    }
+    EXPECT_EQ(kept, 1) << "the broken file is kept for inspection";
+    engine::KeyValueStore reopened(storePath());
+    EXPECT_FALSE(reopened.GetOpenProblem());
+    EXPECT_EQ(reopened.GetInt("Coins"), 9);
+}
+
+TEST_F(KeyValueStoreTest, CompletedWriteSurvivesAProcessThatDiesWithoutClosing)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::KeyValueStore store(storePath());
+        store.SetInt("Coins", 1234);
+        _exit(0); // no destructors, no close: as if the process were killed
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    engine::KeyValueStore reopened(storePath());
+    EXPECT_EQ(reopened.GetInt("Coins"), 1234);
+}
+
+class StoreRestartTest : public testsupport::EngineTest {};
+
+TEST_F(StoreRestartTest, EngineRestartKeepsTheStore)
+{
+    Engine().GetStore().SetInt("SelectedLevel", 7);
+    Restart();
+    EXPECT_EQ(Engine().GetStore().GetInt("SelectedLevel"), 7);
+}
+
+} // namespace
