@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/math/Math.h"
+
+#include <SDL.h>
+
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class RenderDevice;
+class Sprite;
+
+// Collects one frame's triangles and hands them to SDL_RenderGeometry in as
+// few calls as the textures allow (one per run of the same texture).
+class RenderBatch {
+public:
+    // Where the world lands on the drawing area: the camera's centre, pixels
+    // per world unit, and the area's size in pixels.
+    struct View {
+        Vector2 eye{0.0f};
+        float pixelsPerUnit = 1.0f;
+        Vector2 size{1.0f};
+    };
+
+    void Begin(RenderDevice& i_Device, const View& i_View);
+    // Draws what is still queued.
+    void End();
+
+    // World point to drawing-area pixels (SDL's top-left origin).
+    Vector2 ToPixels(const Vector3& i_World) const;
+
+    void AddSprite(const Sprite& i_Sprite, float i_Saturation, const Matrix4& i_LocalToWorld, const Color& i_Color,
+                   bool i_FlipX, bool i_FlipY);
+    // A thick line through world points with a colour per point; round joins
+    // and ends put a disc on every point.
+    void AddPolyline(std::span<const Vector3> i_Points, std::span<const Color> i_Colors, float i_Width, bool i_Loop,
+                     bool i_RoundJoins);
+    void AddDisc(const Vector2& i_CentrePixels, float i_RadiusPixels, const SDL_Color& i_Color);
+
+    // Geometry calls made since Begin (for benchmarks and tests).
+    int GetDrawCalls() const { return m_DrawCalls; }
+
+    static SDL_Color ToSdl(const Color& i_Color);
+
+private:
+    void use(SDL_Texture* i_Texture);
+    void flush();
+    int vertex(const Vector2& i_Position, const SDL_Color& i_Color, float i_U = 0.0f, float i_V = 0.0f);
+
+    RenderDevice* m_Device = nullptr;
+    View m_View;
+    SDL_Texture* m_Texture = nullptr;
+    std::vector<SDL_Vertex> m_Vertices;
+    std::vector<int> m_Indices;
+    std::vector<Vector2> m_Pixels;
+    int m_DrawCalls = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,166 @@
+#include "engine/render/RenderDevice.h"
+
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+
+#include <functional>
+
+namespace engine {
+
+SdlError::SdlError(const std::string& i_What) : std::runtime_error(i_What + ": " + SDL_GetError()) {}
+
+namespace {
+// SDL counts its subsystem starts, so every device can start and stop video for itself.
+void startVideo(const char* i_Driver)
+{
+    if (i_Driver && !SDL_WasInit(SDL_INIT_VIDEO)) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, i_Driver, SDL_HINT_OVERRIDE);
+    }
+    const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    if (i_Driver) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
+    if (result != 0) {
+        throw SdlError("cannot start SDL video");
+    }
+}
+} // namespace
+
+std::shared_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& i_Title, int i_Width, int i_Height)
+{
+    std::shared_ptr<RenderDevice> device(new RenderDevice());
+    startVideo(nullptr);
+    device->m_VideoStarted = true;
+    device->m_Window = SDL_CreateWindow(i_Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, i_Width,
+                                        i_Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!device->m_Window) {
+        throw SdlError("cannot open a window");
+    }
+    device->createRenderer();
+    return device;
+}
+
+std::shared_ptr<RenderDevice> RenderDevice::CreateOffscreen(int i_Width, int i_Height)
+{
+    std::shared_ptr<RenderDevice> device(new RenderDevice());
+    startVideo("offscreen");
+    device->m_VideoStarted = true;
+    device->m_Window = SDL_CreateWindow("offscreen", 0, 0, i_Width, i_Height, SDL_WINDOW_HIDDEN);
+    if (!device->m_Window) {
+        throw SdlError("cannot create an offscreen window");
+    }
+    device->createRenderer();
+    device->m_Target = SDL_CreateTexture(device->m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, i_Width,
+                                         i_Height);
+    if (!device->m_Target || SDL_SetRenderTarget(device->m_Renderer, device->m_Target) != 0) {
+        throw SdlError("cannot create a " + std::to_string(i_Width) + "x" + std::to_string(i_Height) +
+                       " offscreen target");
+    }
+    return device;
+}
+
+void RenderDevice::createRenderer()
+{
+    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                      SDL_RENDERER_TARGETTEXTURE);
+    if (!m_Renderer) {
+        // No GPU (a plain X server, the offscreen driver): SDL's software renderer draws the same.
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    }
+    if (!m_Renderer) {
+        throw SdlError("cannot create a renderer");
+    }
+    SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+}
+
+RenderDevice::~RenderDevice()
+{
+    for (auto& [key, entry] : m_Textures) {
+        SDL_DestroyTexture(entry.texture);
+    }
+    if (m_Target) {
+        SDL_DestroyTexture(m_Target);
+    }
+    if (m_Renderer) {
+        SDL_DestroyRenderer(m_Renderer);
+    }
+    if (m_Window) {
+        SDL_DestroyWindow(m_Window);
+    }
+    if (m_VideoStarted) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+}
+
+SDL_Point RenderDevice::GetOutputSize() const
+{
+    SDL_Point size{1, 1};
+    if (m_Target) {
+        SDL_QueryTexture(m_Target, nullptr, nullptr, &size.x, &size.y);
+    } else {
+        SDL_GetRendererOutputSize(m_Renderer, &size.x, &size.y);
+    }
+    return size;
+}
+
+std::size_t RenderDevice::KeyHash::operator()(const Key& i_Key) const noexcept
+{
+    return std::hash<const void*>()(i_Key.sprite) ^ (std::hash<float>()(i_Key.saturation) << 1);
+}
+
+SDL_Texture* RenderDevice::GetTexture(const Sprite& i_Sprite, float i_Saturation)
+{
+    const Key key{&i_Sprite, i_Saturation};
+    auto found = m_Textures.find(key);
+    if (found != m_Textures.end()) {
+        // Another sprite may since have been loaded at the same address.
+        if (found->second.lifeline.lock() == i_Sprite.GetLifeline()) {
+            return found->second.texture;
+        }
+        SDL_DestroyTexture(found->second.texture);
+        m_Textures.erase(found);
+    }
+
+    const Image& image = i_Sprite.GetImage();
+    std::vector<Image::Pixel> pixels = image.GetPixels();
+    if (i_Saturation < 1.0f) {
+        const Material look(i_Saturation, Color::White());
+        for (Image::Pixel& pixel : pixels) {
+            pixel = Image::ToPixel(look.Apply(Image::ToColor(pixel)));
+        }
+    }
+    SDL_Texture* texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             image.GetWidth(), image.GetHeight());
+    if (!texture) {
+        throw SdlError("cannot create a texture for sprite \"" + i_Sprite.GetName() + "\"");
+    }
+    SDL_UpdateTexture(texture, nullptr, pixels.data(), image.GetWidth() * static_cast<int>(sizeof(Image::Pixel)));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    m_Textures.emplace(key, Entry{i_Sprite.GetLifeline(), texture});
+    return texture;
+}
+
+void RenderDevice::ForgetUnloadedSprites()
+{
+    std::erase_if(m_Textures, [](const auto& i_Item) {
+        const auto lifeline = i_Item.second.lifeline.lock();
+        if (lifeline && lifeline->alive) {
+            return false;
+        }
+        SDL_DestroyTexture(i_Item.second.texture);
+        return true;
+    });
+}
+
+Image RenderDevice::ReadPixels(const SDL_Rect& i_Area) const
+{
+    Image image(i_Area.w, i_Area.h);
+    if (SDL_RenderReadPixels(m_Renderer, &i_Area, SDL_PIXELFORMAT_RGBA32, image.GetPixels().data(),
+                             i_Area.w * static_cast<int>(sizeof(Image::Pixel))) != 0) {
+        throw SdlError("cannot read back the frame");
+    }
+    return image;
+}
+
+} // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/render/Image.h"
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+
+namespace engine {
+
+class Sprite;
+
+// SDL could not give us a window, a renderer or a texture.
+class SdlError : public std::runtime_error {
+public:
+    explicit SdlError(const std::string& i_What);
+};
+
+// An SDL window and its renderer, with the sprite textures made for it. A
+// window device draws to the window; an offscreen device draws into a
+// texture of a fixed size on a hidden window of SDL's offscreen video driver,
+// so frames can be rendered and read back without a display.
+class RenderDevice {
+public:
+    // Throws SdlError when there is no display or no renderer.
+    static std::shared_ptr<RenderDevice> CreateWindowed(const std::string& i_Title, int i_Width, int i_Height);
+    static std::shared_ptr<RenderDevice> CreateOffscreen(int i_Width, int i_Height);
+
+    ~RenderDevice();
+    RenderDevice(const RenderDevice&) = delete;
+    RenderDevice& operator=(const RenderDevice&) = delete;
+
+    SDL_Window* GetWindow() const { return m_Window; }
+    SDL_Renderer* GetRenderer() const { return m_Renderer; }
+    bool IsOffscreen() const { return m_Target != nullptr; }
+
+    // The drawable size in pixels (high-DPI aware), or the offscreen target's size.
+    SDL_Point GetOutputSize() const;
+
+    // The sprite's texture at a saturation (1: as drawn, 0: grey), made on first use.
+    SDL_Texture* GetTexture(const Sprite& i_Sprite, float i_Saturation);
+    // Frees the textures of sprites that have been unloaded.
+    void ForgetUnloadedSprites();
+    std::size_t GetTextureCount() const { return m_Textures.size(); }
+
+    // The pixels of an area of what was drawn (top-left origin, as SDL's).
+    Image ReadPixels(const SDL_Rect& i_Area) const;
+
+private:
+    struct Key {
+        const Sprite* sprite;
+        float saturation;
+        friend bool operator==(const Key&, const Key&) = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& i_Key) const noexcept;
+    };
+    struct Entry {
+        std::weak_ptr<detail::Lifeline> lifeline;
+        SDL_Texture* texture;
+    };
+
+    RenderDevice() = default;
+    void createRenderer();
+
+    bool m_VideoStarted = false;
+    SDL_Window* m_Window = nullptr;
+    SDL_Renderer* m_Renderer = nullptr;
+    SDL_Texture* m_Target = nullptr;
+    std::unordered_map<Key, Entry, KeyHash> m_Textures;
+};
+
+} // namespace engine

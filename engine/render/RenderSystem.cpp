@@ -1,0 +1,101 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void RenderSystem::Attach(Engine& io_Engine, std::shared_ptr<RenderDevice> i_Device, const SDL_Rect& i_Area)
+{
+    m_Device = std::move(i_Device);
+    m_Area = i_Area;
+    io_Engine.GetScreen().SetSize(i_Area.w, i_Area.h);
+}
+
+void RenderSystem::Detach()
+{
+    m_Device.reset();
+}
+
+void RenderSystem::add(Renderer& i_Renderer)
+{
+    i_Renderer.m_EnableSequence = m_NextSequence++;
+    m_Renderers.push_back(&i_Renderer);
+}
+
+void RenderSystem::remove(Renderer& i_Renderer)
+{
+    std::erase(m_Renderers, &i_Renderer);
+}
+
+void RenderSystem::sortInto(std::vector<Renderer*>& o_Order) const
+{
+    o_Order.assign(m_Renderers.begin(), m_Renderers.end());
+    std::sort(o_Order.begin(), o_Order.end(), [](const Renderer* i_A, const Renderer* i_B) {
+        if (i_A->m_SortingOrder != i_B->m_SortingOrder) {
+            return i_A->m_SortingOrder < i_B->m_SortingOrder;
+        }
+        return i_A->m_EnableSequence < i_B->m_EnableSequence;
+    });
+}
+
+std::vector<Renderer*> RenderSystem::GetDrawOrder() const
+{
+    std::vector<Renderer*> order;
+    sortInto(order);
+    return order;
+}
+
+std::optional<Image> RenderSystem::TakeCapture()
+{
+    std::optional<Image> capture = std::move(m_Capture);
+    m_Capture.reset();
+    return capture;
+}
+
+void RenderSystem::Render(Engine& io_Engine)
+{
+    if (!m_Device) {
+        return;
+    }
+    SDL_Renderer* renderer = m_Device->GetRenderer();
+    m_Device->ForgetUnloadedSprites();
+
+    // Bars around the game area stay black.
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderSetViewport(renderer, &m_Area);
+
+    const Camera* camera = io_Engine.GetScene().GetMainCamera();
+    if (camera) {
+        const SDL_Color background = RenderBatch::ToSdl(camera->GetBackgroundColor());
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(renderer, nullptr);
+
+        const Vector3 eye = camera->GetTransform().GetPosition();
+        RenderBatch::View view;
+        view.eye = {eye.x, eye.y};
+        view.pixelsPerUnit = static_cast<float>(m_Area.h) / (2.0f * camera->GetOrthographicSize());
+        view.size = {static_cast<float>(m_Area.w), static_cast<float>(m_Area.h)};
+        m_Batch.Begin(*m_Device, view);
+        sortInto(m_DrawList);
+        for (const Renderer* item : m_DrawList) {
+            item->Draw(m_Batch);
+        }
+        m_Batch.End();
+        m_LastDrawCalls = m_Batch.GetDrawCalls();
+    }
+
+    SDL_RenderSetViewport(renderer, nullptr);
+    if (m_CaptureRequested) {
+        m_CaptureRequested = false;
+        m_Capture = m_Device->ReadPixels(m_Area);
+    }
+}
+
+} // namespace engine

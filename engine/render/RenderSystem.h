@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/render/Image.h"
+#include "engine/render/RenderBatch.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/runtime/System.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+class Renderer;
+
+// Draws every enabled renderer once a frame (render phase), lower sorting
+// orders first, with the main camera, into the game area of a render device.
+// Without a device (a plain headless run) it only keeps track of renderers.
+class RenderSystem final : public System {
+public:
+    // Draws from now on into i_Area of the device's output (top-left origin);
+    // the engine's screen takes the area's size, so cameras and touches agree
+    // with what is drawn.
+    void Attach(Engine& io_Engine, std::shared_ptr<RenderDevice> i_Device, const SDL_Rect& i_Area);
+    void Detach();
+    RenderDevice* GetDevice() const { return m_Device.get(); }
+    const SDL_Rect& GetArea() const { return m_Area; }
+
+    // The renderers in the order they will be drawn.
+    std::vector<Renderer*> GetDrawOrder() const;
+    std::size_t GetRendererCount() const { return m_Renderers.size(); }
+
+    // Keeps the game area's pixels of the next rendered frame.
+    void RequestCapture() { m_CaptureRequested = true; }
+    // The captured frame, once (empty before one was rendered).
+    std::optional<Image> TakeCapture();
+
+    // Geometry calls of the last frame.
+    int GetLastDrawCalls() const { return m_LastDrawCalls; }
+
+    void Render(Engine& io_Engine) override;
+
+private:
+    friend class Renderer;
+    void add(Renderer& i_Renderer);
+    void remove(Renderer& i_Renderer);
+    void sortInto(std::vector<Renderer*>& o_Order) const;
+
+    std::shared_ptr<RenderDevice> m_Device;
+    SDL_Rect m_Area{0, 0, 1, 1};
+    std::vector<Renderer*> m_Renderers;
+    std::vector<Renderer*> m_DrawList;
+    std::uint64_t m_NextSequence = 1;
+    RenderBatch m_Batch;
+    bool m_CaptureRequested = false;
+    std::optional<Image> m_Capture;
+    int m_LastDrawCalls = 0;
+};
+
+} // namespace engine
