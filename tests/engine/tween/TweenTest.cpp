@@ -1,0 +1,316 @@
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Ease;
+using engine::Vector3;
+namespace tween = engine::tween;
+
+class TweenTest : public testsupport::EngineTest {
+protected:
+    engine::Transform& object(const char* i_Name = "tweened")
+    {
+        return Scene().CreateObject(i_Name).GetTransform();
+    }
+    void steps(int i_Count, float i_Seconds = 0.25f)
+    {
+        for (int i = 0; i < i_Count; ++i) {
+            StepSeconds(i_Seconds);
+        }
+    }
+};
+
+void expectNear(const Vector3& i_Actual, const Vector3& i_Expected, float i_Tolerance = 1e-4f)
+{
+    EXPECT_NEAR(i_Actual.x, i_Expected.x, i_Tolerance);
+    EXPECT_NEAR(i_Actual.y, i_Expected.y, i_Tolerance);
+    EXPECT_NEAR(i_Actual.z, i_Expected.z, i_Tolerance);
+}
+
+TEST_F(TweenTest, PropertiesReachTheirTargetsThroughTheEase)
+{
+    auto& t = object();
+    t.SetLocalPosition({1, 0, 0});
+    auto& rect = Scene().CreateObject("rect").AddComponent<engine::RectTransform>();
+    auto& group = Scene().CreateObject("group").AddComponent<engine::CanvasGroup>();
+    float number = 2.0f;
+    engine::Color color = engine::Color::Black();
+
+    tween::MoveLocalPosition(t, {3, 0, 0}, 1.0f).SetEase(Ease::Linear);
+    tween::ScaleLocal(t, {2, 2, 2}, 1.0f); // default ease: OutQuad
+    tween::MoveAnchoredPosition(rect, {10, 20}, 1.0f).SetEase(Ease::InQuad);
+    tween::ResizeDelta(rect, {200, 50}, 1.0f).SetEase(Ease::Linear);
+    tween::FadeAlpha(group, 0.0f, 1.0f).SetEase(Ease::Linear);
+    tween::FloatTo([&] { return number; }, [&](float v) { number = v; }, 4.0f, 1.0f).SetEase(Ease::Linear);
+    tween::ColorTo([&] { return color; }, [&](const engine::Color& c) { color = c; }, engine::Color::White(), 1.0f)
+        .SetEase(Ease::Linear);
+
+    steps(2); // 0.5 s
+    expectNear(t.GetLocalPosition(), {2, 0, 0});
+    expectNear(t.GetLocalScale(), Vector3(1.75f));
+    EXPECT_NEAR(rect.anchoredPosition.x, 2.5f, 1e-4f);
+    EXPECT_NEAR(rect.sizeDelta.x, 150.0f, 1e-3f);
+    EXPECT_NEAR(group.alpha, 0.5f, 1e-4f);
+    EXPECT_NEAR(number, 3.0f, 1e-4f);
+    EXPECT_NEAR(color.g, 0.5f, 1e-4f);
+    EXPECT_TRUE(tween::IsTweening(t));
+
+    steps(3);
+    expectNear(t.GetLocalPosition(), {3, 0, 0});
+    expectNear(t.GetLocalScale(), Vector3(2.0f));
+    EXPECT_FLOAT_EQ(group.alpha, 0.0f);
+    EXPECT_EQ(color, engine::Color::White());
+    EXPECT_FALSE(tween::IsTweening(t));
+}
+
+TEST_F(TweenTest, WorldPositionRotationAndJump)
+{
+    auto& parent = object("parent");
+    parent.SetPosition({10, 0, 0});
+    auto& child = Scene().CreateObject("child", &parent.GetSceneObject()).GetTransform();
+    const engine::Quaternion turned = engine::math::Euler({0, 0, 90});
+
+    tween::MovePosition(child, {0, 5, 0}, 1.0f);
+    tween::Rotate(child, turned, 1.0f);
+    auto& jumper = object("jumper");
+    float highest = 0.0f;
+    tween::Jump(jumper, {4, 0, 0}, 2.0f, 1.0f).SetEase(Ease::Linear).OnUpdate([&] {
+        highest = std::max(highest, jumper.GetPosition().y);
+    });
+    steps(2);
+    EXPECT_NEAR(jumper.GetPosition().x, 2.0f, 1e-4f);
+    EXPECT_NEAR(jumper.GetPosition().y, 2.0f, 1e-4f); // the top of the hop at half time
+    steps(2);
+    expectNear(child.GetPosition(), {0, 5, 0});
+    expectNear(child.GetLocalPosition(), {-10, 5, 0});
+    EXPECT_NEAR(std::abs(glm::dot(child.GetRotation(), turned)), 1.0f, 1e-5f);
+    expectNear(jumper.GetPosition(), {4, 0, 0});
+    EXPECT_NEAR(highest, 2.0f, 1e-4f);
+}
+
+TEST_F(TweenTest, StartValueIsTakenWhenTheTweenStartsAndRelativeAddsToIt)
+{
+    auto& t = object();
+    tween::MoveLocalPosition(t, {1, 0, 0}, 1.0f).SetDelay(0.5f).SetRelative().SetEase(Ease::Linear);
+    steps(1);
+    t.SetLocalPosition({5, 0, 0}); // moved during the delay
+    steps(1);                      // 0.5 s: starts now, from 5
+    expectNear(t.GetLocalPosition(), {5, 0, 0});
+    steps(4);
+    expectNear(t.GetLocalPosition(), {6, 0, 0});
+}
+
+TEST_F(TweenTest, SnappingRoundsWrittenValues)
+{
+    auto& t = object();
+    tween::MoveLocalPosition(t, {10, 0, 0}, 1.0f).SetEase(Ease::Linear).SetSnapping(true);
+    StepSeconds(0.33f);
+    EXPECT_EQ(t.GetLocalPosition().x, 3.0f);
+}
+
+TEST_F(TweenTest, LoopsRestartAndYoyo)
+{
+    struct LoopCase {
+        engine::LoopType type;
+        std::vector<float> expected; // after each 0.25 s step of a 0.5 s tween from 0 to 1
+    };
+    const std::vector<LoopCase> cases = {
+        {engine::LoopType::Restart, {0.5f, 0.0f, 0.5f, 1.0f}},
+        {engine::LoopType::Yoyo, {0.5f, 1.0f, 0.5f, 0.0f}},
+    };
+    for (const auto& c : cases) {
+        float value = 0.0f;
+        bool completed = false;
+        auto handle = tween::FloatTo([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5f)
+                          .SetEase(Ease::Linear)
+                          .SetLoops(2, c.type)
+                          .OnComplete([&] { completed = true; });
+        EXPECT_DOUBLE_EQ(handle.GetDuration(), 1.0);
+        std::vector<float> seen;
+        for (int i = 0; i < 4; ++i) {
+            StepSeconds(0.25f);
+            seen.push_back(value);
+        }
+        // Restart loop 2 starts at 0 again: at exactly 0.5 s the first loop's end
+        // is passed and the second loop's start is shown.
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_NEAR(seen[i], c.expected[i], 1e-5f) << i;
+        }
+        EXPECT_TRUE(completed);
+    }
+}
+
+TEST_F(TweenTest, EndlessYoyoKeepsGoingUntilKilled)
+{
+    float value = 0.0f;
+    auto handle = tween::FloatTo([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+                      .SetEase(Ease::Linear)
+                      .SetLoops(-1, engine::LoopType::Yoyo);
+    steps(4 * 7 + 2); // 7.5 s: the eighth half-cycle, going down
+    EXPECT_NEAR(value, 0.5f, 1e-4f);
+    EXPECT_TRUE(handle.IsActive());
+    handle.Kill();
+    EXPECT_FALSE(handle.IsActive());
+}
+
+TEST_F(TweenTest, KillWithAndWithoutCompletion)
+{
+    struct KillCase {
+        bool complete;
+        float expected;
+        int completions;
+    };
+    for (const auto& c : {KillCase{false, 0.5f, 0}, KillCase{true, 1.0f, 1}}) {
+        auto& t = object();
+        int completions = 0;
+        int kills = 0;
+        auto handle = tween::MoveLocalPosition(t, {1, 0, 0}, 1.0f)
+                          .SetEase(Ease::Linear)
+                          .OnComplete([&] { ++completions; })
+                          .OnKill([&] { ++kills; });
+        steps(2);
+        handle.Kill(c.complete);
+        EXPECT_NEAR(t.GetLocalPosition().x, c.expected, 1e-5f);
+        EXPECT_FALSE(handle.IsActive());
+        steps(4);
+        EXPECT_NEAR(t.GetLocalPosition().x, c.expected, 1e-5f);
+        EXPECT_EQ(completions, c.completions);
+        EXPECT_EQ(kills, 1);
+        handle.Kill(true); // an inactive handle does nothing
+        EXPECT_EQ(completions, c.completions);
+    }
+}
+
+TEST_F(TweenTest, KillTweensOfATargetLeavesOthersRunning)
+{
+    auto& a = object("a");
+    auto& b = object("b");
+    tween::MoveLocalPosition(a, {1, 0, 0}, 1.0f);
+    tween::ScaleLocal(a, {2, 2, 2}, 1.0f);
+    auto other = tween::MoveLocalPosition(b, {1, 0, 0}, 1.0f);
+    steps(1);
+    EXPECT_EQ(tween::KillTweensOf(a, true), 2);
+    expectNear(a.GetLocalScale(), Vector3(2.0f));
+    EXPECT_FALSE(tween::IsTweening(a));
+    EXPECT_TRUE(other.IsActive());
+    EXPECT_EQ(tween::KillTweensOf(a), 0);
+}
+
+TEST_F(TweenTest, UnscaledTweensAndDelayedCallsRunWhileTheGameClockStands)
+{
+    auto& scaled = object("scaled");
+    auto& unscaled = object("unscaled");
+    int calls = 0;
+    tween::MoveLocalPosition(scaled, {1, 0, 0}, 1.0f).SetEase(Ease::Linear);
+    tween::MoveLocalPosition(unscaled, {1, 0, 0}, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
+    tween::DelayedCall(0.5f, [&] { ++calls; });
+    auto gameTimeCall = tween::DelayedCall(0.5f, [&] { calls += 100; }).SetUpdate(false);
+    Engine().GetClock().SetTimeScale(0.0f);
+    steps(1);
+    EXPECT_EQ(calls, 0);
+    steps(1);
+    EXPECT_EQ(calls, 1);
+    EXPECT_NEAR(unscaled.GetLocalPosition().x, 0.5f, 1e-5f);
+    EXPECT_EQ(scaled.GetLocalPosition().x, 0.0f);
+    EXPECT_TRUE(gameTimeCall.IsActive());
+}
+
+TEST_F(TweenTest, AKilledDelayedCallNeverRuns)
+{
+    int calls = 0;
+    auto call = tween::DelayedCall(0.25f, [&] { ++calls; });
+    call.Kill();
+    steps(4);
+    EXPECT_EQ(calls, 0);
+}
+
+TEST_F(TweenTest, ATweenOfADestroyedObjectStopsWithoutCompleting)
+{
+    auto& t = object();
+    int completions = 0;
+    int kills = 0;
+    auto handle = tween::MoveLocalPosition(t, {1, 0, 0}, 1.0f).OnComplete([&] { ++completions; }).OnKill([&] {
+        ++kills;
+    });
+    float number = 0.0f;
+    auto owned = tween::FloatTo([&] { return number; }, [&](float v) { number = v; }, 1.0f, 1.0f, &t.GetSceneObject());
+    steps(1);
+    Scene().Destroy(t.GetSceneObject());
+    steps(1); // destroyed at the end of this frame
+    const float frozen = number;
+    steps(4);
+    EXPECT_FALSE(handle.IsActive());
+    EXPECT_FALSE(owned.IsActive());
+    EXPECT_EQ(completions, 0);
+    EXPECT_EQ(kills, 1);
+    EXPECT_EQ(number, frozen);
+}
+
+TEST_F(TweenTest, ShakesAndPunchesStayWithinTheirStrengthAndEndWhereTheyBegan)
+{
+    auto& shaken = object("shaken");
+    shaken.SetPosition({1, 1, 0});
+    auto& punched = object("punched");
+    float furthestShake = 0.0f;
+    float largestScale = 1.0f;
+    float smallestScale = 1.0f;
+    tween::ShakePosition(shaken, 1.0f, {0.5f, 0.5f, 0.0f}, 20.0f, 90.0f).SetEase(Ease::Linear).OnUpdate([&] {
+        furthestShake = std::max(furthestShake, glm::length(shaken.GetPosition() - Vector3(1, 1, 0)));
+        EXPECT_EQ(shaken.GetPosition().z, 0.0f);
+    });
+    tween::PunchScale(punched, {0.5f, 0.5f, 0.5f}, 1.0f, 2.0f, 0.5f).SetEase(Ease::Linear).OnUpdate([&] {
+        largestScale = std::max(largestScale, punched.GetLocalScale().x);
+        smallestScale = std::min(smallestScale, punched.GetLocalScale().x);
+    });
+    steps(100, 0.01f);
+    steps(1, 0.01f);
+    expectNear(shaken.GetPosition(), {1, 1, 0});
+    expectNear(punched.GetLocalScale(), Vector3(1.0f));
+    EXPECT_GT(furthestShake, 0.1f);
+    EXPECT_LE(furthestShake, 0.5f * std::sqrt(2.0f) + 1e-4f);
+    EXPECT_GT(largestScale, 1.25f);
+    EXPECT_LE(largestScale, 1.5f);
+    EXPECT_LT(smallestScale, 1.0f);            // swings back past the start ...
+    EXPECT_GT(smallestScale, 1.0f - 0.5f * 0.5f); // ... by at most the elasticity
+}
+
+TEST_F(TweenTest, PoolSlotsAreReusedAndOldHandlesStayInactive)
+{
+    tween::SetCapacity(50, 10);
+    auto& system = Engine().GetSystem<engine::TweenSystem>();
+    EXPECT_GE(system.GetPoolSize(), 60u);
+    float number = 0.0f;
+    auto first = tween::FloatTo([&] { return number; }, [&](float v) { number = v; }, 1.0f, 0.25f);
+    steps(1);
+    EXPECT_FALSE(first.IsActive());
+    const std::size_t poolSize = system.GetPoolSize();
+    for (int i = 0; i < 100; ++i) {
+        tween::FloatTo([&] { return number; }, [&](float v) { number = v; }, 1.0f, 1.0f);
+    }
+    EXPECT_FALSE(first.IsActive());
+    EXPECT_EQ(system.GetActiveCount(), 100u);
+    EXPECT_GE(system.GetPoolSize(), std::max<std::size_t>(poolSize, 100u));
+}
+
+TEST_F(TweenTest, HandlesFromAnEarlierEngineAreInactive)
+{
+    float number = 0.0f;
+    auto handle = tween::FloatTo([&] { return number; }, [&](float v) { number = v; }, 1.0f, 1.0f);
+    Restart();
+    tween::FloatTo([&] { return number; }, [&](float v) { number = v; }, 1.0f, 1.0f);
+    EXPECT_FALSE(handle.IsActive());
+    handle.Kill(true);
+    EXPECT_EQ(number, 0.0f);
+}
+
+} // namespace
