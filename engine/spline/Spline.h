@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/spline/SplineKnot.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+// A smooth curve through knots (cubic Hermite segments), open or closed.
+// The normalised parameter t in [0, 1] is proportional to distance along the
+// curve: a lookup table of distances, built with the spline, maps distance
+// to the segments' own parameter, so equal steps of t are equal lengths of
+// track. Every spline has one up vector (by default towards the camera,
+// which looks along +z).
+class Spline {
+public:
+    static inline const Vector3 kDefaultUp{0.0f, 0.0f, -1.0f};
+
+    Spline() = default;
+    explicit Spline(std::vector<SplineKnot> i_Knots, bool i_Closed = false, const Vector3& i_Up = kDefaultUp);
+
+    const std::vector<SplineKnot>& GetKnots() const { return m_Knots; }
+    bool IsClosed() const { return m_Closed; }
+    const Vector3& GetUp() const { return m_Up; }
+
+    // Length in the knots' units; 0 with fewer than two distinct knots.
+    float GetLength() const { return m_Length; }
+
+    // Position, unit tangent (direction of travel; zero where the spline has
+    // no direction, as with a single knot) and up vector at i_T, clamped to
+    // [0, 1]. False, with zero outputs, for a spline without knots.
+    bool Evaluate(float i_T, Vector3& o_Position, Vector3& o_Tangent, Vector3& o_Up) const;
+    // The position alone (the zero vector without knots).
+    Vector3 EvaluatePosition(float i_T) const;
+
+    // Samples per segment in the distance table.
+    static constexpr std::size_t kSamplesPerSegment = 64;
+
+private:
+    struct Segment {
+        Vector3 p0, m0, p1, m1;
+        Vector3 Position(float i_U) const;
+        Vector3 Derivative(float i_U) const;
+    };
+
+    // The segment and its own parameter at distance fraction i_T.
+    void locate(float i_T, std::size_t& o_Segment, float& o_U) const;
+
+    std::vector<SplineKnot> m_Knots;
+    bool m_Closed = false;
+    Vector3 m_Up = kDefaultUp;
+    std::vector<Segment> m_Segments;
+    std::vector<float> m_Distances; // at every table sample, from the start
+    float m_Length = 0.0f;
+};
+
+} // namespace engine

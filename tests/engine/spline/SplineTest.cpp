@@ -1,0 +1,212 @@
+#include "engine/core/Errors.h"
+#include "engine/scene/Scene.h"
+#include "engine/spline/Spline.h"
+#include "engine/spline/SplineContainer.h"
+#include "engine/spline/SplineFile.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Spline;
+using engine::SplineKnot;
+using engine::Vector3;
+
+void expectNear(const Vector3& i_Actual, const Vector3& i_Expected, float i_Tolerance = 1e-4f)
+{
+    EXPECT_NEAR(i_Actual.x, i_Expected.x, i_Tolerance);
+    EXPECT_NEAR(i_Actual.y, i_Expected.y, i_Tolerance);
+    EXPECT_NEAR(i_Actual.z, i_Expected.z, i_Tolerance);
+}
+
+Spline circle(float i_Radius, int i_Knots)
+{
+    std::vector<SplineKnot> knots;
+    for (int i = 0; i < i_Knots; ++i) {
+        const float a = 2.0f * engine::kPi * float(i) / float(i_Knots);
+        knots.push_back({{i_Radius * std::cos(a), i_Radius * std::sin(a), 0.0f}, {}});
+    }
+    return Spline(knots, true);
+}
+
+// A winding track like a level's: tight and loose bends both ways.
+Spline windingTrack()
+{
+    return Spline({{{-4, -8, 0}, {}}, {{4, -6, 0}, {}}, {{-3, -2, 0}, {}}, {{3, 1, 0}, {}}, {{3.5f, 4, 0}, {}},
+                   {{-4, 5, 0}, {}}, {{0, 8, 0}, {}}});
+}
+
+// Length of the track between two parameters, measured finely along it.
+float arcLength(const Spline& i_Spline, float i_From, float i_To)
+{
+    constexpr int kSteps = 200;
+    float length = 0.0f;
+    Vector3 previous = i_Spline.EvaluatePosition(i_From);
+    for (int i = 1; i <= kSteps; ++i) {
+        const Vector3 current = i_Spline.EvaluatePosition(i_From + (i_To - i_From) * float(i) / float(kSteps));
+        length += glm::length(current - previous);
+        previous = current;
+    }
+    return length;
+}
+
+TEST(SplineTest, LengthOfKnownShapes)
+{
+    EXPECT_FLOAT_EQ(Spline({{{0, 0, 0}, {}}, {{3, 4, 0}, {}}}).GetLength(), 5.0f);
+    // Catmull-Rom through 16 points of a circle stays within a fraction of a
+    // percent of the circle.
+    EXPECT_NEAR(circle(2.0f, 16).GetLength(), 4.0f * engine::kPi, 4.0f * engine::kPi * 0.002f);
+    EXPECT_EQ(Spline({{{1, 1, 0}, {}}}).GetLength(), 0.0f);
+    EXPECT_EQ(Spline().GetLength(), 0.0f);
+}
+
+TEST(SplineTest, EqualParameterStepsAreEqualDistancesOnACurvedTrack)
+{
+    const Spline track = windingTrack();
+    constexpr int kSteps = 100;
+    const float expected = track.GetLength() / float(kSteps);
+    float worst = 0.0f;
+    float total = 0.0f;
+    for (int i = 0; i < kSteps; ++i) {
+        const float step = arcLength(track, float(i) / kSteps, float(i + 1) / kSteps);
+        worst = std::max(worst, std::abs(step - expected) / expected);
+        total += step;
+    }
+    // Measured: 0.12% at worst (steps of 0.4 units) with 64 table samples per
+    // segment; the length agrees with the fine measure to 0.005%.
+    EXPECT_LT(worst, 0.002f) << "worst relative step error " << worst;
+    EXPECT_NEAR(total, track.GetLength(), track.GetLength() * 1e-4f);
+}
+
+TEST(SplineTest, EvaluationClampsAndReportsPositionTangentAndUp)
+{
+    const Spline line({{{0, 0, 0}, {}}, {{10, 0, 0}, {}}});
+    struct Case {
+        float t;
+        Vector3 position;
+    };
+    for (const auto& c : std::vector<Case>{{-1.0f, {0, 0, 0}}, {0.0f, {0, 0, 0}}, {0.25f, {2.5f, 0, 0}},
+                                           {1.0f, {10, 0, 0}}, {3.0f, {10, 0, 0}}, {NAN, {0, 0, 0}}}) {
+        Vector3 position, tangent, up;
+        ASSERT_TRUE(line.Evaluate(c.t, position, tangent, up));
+        expectNear(position, c.position);
+        expectNear(tangent, {1, 0, 0});
+        expectNear(up, {0, 0, -1});
+    }
+
+    Vector3 position{1.0f}, tangent{1.0f}, up{1.0f};
+    EXPECT_FALSE(Spline().Evaluate(0.5f, position, tangent, up));
+    expectNear(position, Vector3(0.0f));
+    expectNear(up, Vector3(0.0f));
+
+    ASSERT_TRUE(Spline({{{2, 3, 0}, {}}}).Evaluate(0.7f, position, tangent, up));
+    expectNear(position, {2, 3, 0});
+    expectNear(tangent, Vector3(0.0f));
+}
+
+TEST(SplineTest, ClosedSplinesReturnToTheStartAndTangentsCanBeGiven)
+{
+    const Spline ring = circle(1.0f, 8);
+    expectNear(ring.EvaluatePosition(0.0f), ring.EvaluatePosition(1.0f));
+    Vector3 position, tangent, up;
+    ring.Evaluate(0.0f, position, tangent, up);
+    expectNear(tangent, {0, 1, 0}, 1e-3f); // anticlockwise from (1, 0)
+
+    // Given tangents pull the curve: leaving upwards, arriving downwards.
+    const Spline arch({{{0, 0, 0}, Vector3(0, 10, 0)}, {{4, 0, 0}, Vector3(0, -10, 0)}}, false, {0, 0, 1});
+    EXPECT_GT(arch.EvaluatePosition(0.5f).y, 1.0f);
+    arch.Evaluate(0.0f, position, tangent, up);
+    expectNear(tangent, {0, 1, 0});
+    expectNear(up, {0, 0, 1});
+}
+
+class SplineContainerTest : public testsupport::EngineTest {};
+
+TEST_F(SplineContainerTest, EvaluatesInWorldSpace)
+{
+    auto& object = Scene().CreateObject("track");
+    object.GetTransform().SetPosition({5, 0, 0});
+    object.GetTransform().SetRotation(engine::math::Euler({0, 0, 90}));
+    object.GetTransform().SetLocalScale(Vector3(2.0f));
+    auto& container = object.AddComponent<engine::SplineContainer>();
+    Vector3 position, tangent, up;
+    EXPECT_FALSE(container.Evaluate(0.5f, position, tangent, up));
+
+    container.SetSpline(Spline({{{0, 0, 0}, {}}, {{1, 0, 0}, {}}}));
+    ASSERT_TRUE(container.Evaluate(1.0f, position, tangent, up));
+    expectNear(position, {5, 2, 0});
+    expectNear(tangent, {0, 1, 0});
+    expectNear(up, {0, 0, -1});
+}
+
+TEST(SplineFileTest, ReadsKnotsClosedAndUp)
+{
+    const auto data = nlohmann::json::parse(R"({"closed": true, "up": [0, 0, 1],
+        "knots": [{"position": [0, 0]}, {"position": [4, 0, 1], "tangent": [1, 1, 0]}, {"position": [0, 4]}]})");
+    const Spline spline = engine::ReadSpline(data, "track.json");
+    ASSERT_EQ(spline.GetKnots().size(), 3u);
+    EXPECT_TRUE(spline.IsClosed());
+    expectNear(spline.GetUp(), {0, 0, 1});
+    expectNear(spline.GetKnots()[1].position, {4, 0, 1});
+    ASSERT_TRUE(spline.GetKnots()[1].tangent.has_value());
+    EXPECT_FALSE(spline.GetKnots()[0].tangent.has_value());
+}
+
+TEST(SplineFileTest, BadDataNamesTheFileAndTheField)
+{
+    struct BadCase {
+        const char* json;
+        const char* field;
+    };
+    const std::vector<BadCase> cases = {
+        {R"([1, 2])", "(spline)"},
+        {R"({"knots": [{"position": [0, 0]}]})", "knots"},
+        {R"({"knots": 3})", "knots"},
+        {R"({})", "knots"},
+        {R"({"closed": 1, "knots": [{"position": [0, 0]}, {"position": [1, 0]}]})", "closed"},
+        {R"({"up": [0, 0, 0], "knots": [{"position": [0, 0]}, {"position": [1, 0]}]})", "up"},
+        {R"({"knots": [{"position": [0, 0]}, {"position": [1]}]})", "knots[1].position"},
+        {R"({"knots": [{"position": [0, 0]}, {"position": [1, "a"]}]})", "knots[1].position[1]"},
+        {R"({"knots": [{"position": [0, 0]}, {"tangent": [1, 0]}]})", "knots[1]"},
+        {R"({"knots": [{"position": [0, 0], "tangnet": [1, 0]}, {"position": [1, 0]}]})", "knots[0].tangnet"},
+        {R"({"loop": true, "knots": [{"position": [0, 0]}, {"position": [1, 0]}]})", "loop"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            engine::ReadSpline(nlohmann::json::parse(c.json), "level3/track.json");
+            ADD_FAILURE() << "accepted";
+        } catch (const engine::DataError& i_Error) {
+            EXPECT_EQ(i_Error.Source(), "level3/track.json");
+            EXPECT_EQ(i_Error.Field(), c.field);
+        }
+    }
+}
+
+TEST(SplineFileTest, LoadReportsMissingAndMalformedFiles)
+{
+    testsupport::TempDirectory directory;
+    const auto missing = directory.Path() / "missing.json";
+    EXPECT_THROW(engine::LoadSpline(missing), engine::DataError);
+    const auto broken = directory.Path() / "broken.json";
+    std::ofstream(broken) << R"({"knots": [)";
+    try {
+        engine::LoadSpline(broken);
+        ADD_FAILURE() << "accepted";
+    } catch (const engine::DataError& i_Error) {
+        EXPECT_EQ(i_Error.Source(), broken.string());
+        EXPECT_EQ(i_Error.Field(), "(json)");
+    }
+    const auto good = directory.Path() / "good.json";
+    std::ofstream(good) << R"({"knots": [{"position": [0, 0]}, {"position": [3, 4]}]})";
+    EXPECT_FLOAT_EQ(engine::LoadSpline(good).GetLength(), 5.0f);
+}
+
+} // namespace
