@@ -6,7 +6,6 @@
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 #include <fstream>
@@ -148,9 +147,9 @@ TEST_F(SplineContainerTest, EvaluatesInWorldSpace)
 
 TEST(SplineFileTest, ReadsKnotsClosedAndUp)
 {
-    const auto data = nlohmann::json::parse(R"({"closed": true, "up": [0, 0, 1],
-        "knots": [{"position": [0, 0]}, {"position": [4, 0, 1], "tangent": [1, 1, 0]}, {"position": [0, 4]}]})");
-    const Spline spline = engine::ReadSpline(data, "track.json");
+    const Spline spline = engine::ReadSpline(engine::JsonNode::Parse(R"({"closed": true, "up": [0, 0, 1],
+        "knots": [{"position": [0, 0]}, {"position": [4, 0, 1], "tangent": [1, 1, 0]}, {"position": [0, 4]}]})",
+                                                                     "track.json"));
     ASSERT_EQ(spline.GetKnots().size(), 3u);
     EXPECT_TRUE(spline.IsClosed());
     expectNear(spline.GetUp(), {0, 0, 1});
@@ -166,10 +165,10 @@ TEST(SplineFileTest, BadDataNamesTheFileAndTheField)
         const char* field;
     };
     const std::vector<BadCase> cases = {
-        {R"([1, 2])", "(spline)"},
+        {R"([1, 2])", "(top level)"},
         {R"({"knots": [{"position": [0, 0]}]})", "knots"},
         {R"({"knots": 3})", "knots"},
-        {R"({})", "knots"},
+        {R"({})", "(top level)"}, // missing "knots"
         {R"({"closed": 1, "knots": [{"position": [0, 0]}, {"position": [1, 0]}]})", "closed"},
         {R"({"up": [0, 0, 0], "knots": [{"position": [0, 0]}, {"position": [1, 0]}]})", "up"},
         {R"({"knots": [{"position": [0, 0]}, {"position": [1]}]})", "knots[1].position"},
@@ -181,7 +180,7 @@ TEST(SplineFileTest, BadDataNamesTheFileAndTheField)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
         try {
-            engine::ReadSpline(nlohmann::json::parse(c.json), "level3/track.json");
+            engine::ReadSpline(engine::JsonNode::Parse(c.json, "level3/track.json"));
             ADD_FAILURE() << "accepted";
         } catch (const engine::DataError& i_Error) {
             EXPECT_EQ(i_Error.Source(), "level3/track.json");
@@ -202,7 +201,7 @@ TEST(SplineFileTest, LoadReportsMissingAndMalformedFiles)
         ADD_FAILURE() << "accepted";
     } catch (const engine::DataError& i_Error) {
         EXPECT_EQ(i_Error.Source(), broken.string());
-        EXPECT_EQ(i_Error.Field(), "(json)");
+        EXPECT_NE(std::string(i_Error.what()).find(broken.string()), std::string::npos);
     }
     const auto good = directory.Path() / "good.json";
     std::ofstream(good) << R"({"knots": [{"position": [0, 0]}, {"position": [3, 4]}]})";
