@@ -19,7 +19,9 @@ namespace ValueTraits {
 template <class T>
 struct IsRef : std::false_type {};
 template <class T>
-struct IsRef<engine::Ref<T>> : std::true_type {};
+struct IsRef<engine::Ref<T>> : std::true_type {
+    using Object = T;
+};
 
 // A reference is present while its object exists; plain data always is.
 template <class T>

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/Asset.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 #include "sdk/Scripts/Variables/Variables/Base/VariableBase.h"
 
 namespace QuillfenSDK {
@@ -10,6 +12,8 @@ namespace QuillfenSDK {
 template <class T>
 class ScriptableResourceBase : public engine::Asset {
 public:
+    engine::Ref<engine::Sprite> Icon;
+
     // The record holding the amount itself (not a copy).
     virtual VariableBase<T>& GetRemainingResources() = 0;
     virtual void Add(T i_Amount) = 0;

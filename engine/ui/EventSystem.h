@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/runtime/System.h"
+#include "engine/scene/SceneObject.h"
+
+#include <vector>
+
+namespace engine {
+
+// The user-interface layer's pointer queries. A raycast hits every active
+// object with an enabled RectTransform whose screen rectangle holds the
+// point, unless a CanvasGroup on it or above it stops raycasts. Reach it as
+// Engine::Current().GetSystem<EventSystem>().
+class EventSystem final : public System {
+public:
+    struct RaycastResult {
+        Ref<SceneObject> sceneObject;
+    };
+
+    // All hits at a screen position (pixels, origin bottom-left), in scene order.
+    std::vector<RaycastResult> RaycastAll(const Vector2& i_ScreenPosition) const;
+};
+
+} // namespace engine
