@@ -4,6 +4,7 @@
 #include "engine/spline/SplineContainer.h"
 #include "engine/spline/SplineFile.h"
 #include "support/EngineFixture.h"
+#include "support/VectorExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -18,12 +19,7 @@ using engine::Spline;
 using engine::SplineKnot;
 using engine::Vector3;
 
-void expectNear(const Vector3& i_Actual, const Vector3& i_Expected, float i_Tolerance = 1e-4f)
-{
-    EXPECT_NEAR(i_Actual.x, i_Expected.x, i_Tolerance);
-    EXPECT_NEAR(i_Actual.y, i_Expected.y, i_Tolerance);
-    EXPECT_NEAR(i_Actual.z, i_Expected.z, i_Tolerance);
-}
+using testsupport::ExpectNear;
 
 Spline circle(float i_Radius, int i_Knots)
 {
@@ -95,35 +91,35 @@ TEST(SplineTest, EvaluationClampsAndReportsPositionTangentAndUp)
                                            {1.0f, {10, 0, 0}}, {3.0f, {10, 0, 0}}, {NAN, {0, 0, 0}}}) {
         Vector3 position, tangent, up;
         ASSERT_TRUE(line.Evaluate(c.t, position, tangent, up));
-        expectNear(position, c.position);
-        expectNear(tangent, {1, 0, 0});
-        expectNear(up, {0, 0, -1});
+        ExpectNear(position, c.position);
+        ExpectNear(tangent, {1, 0, 0});
+        ExpectNear(up, {0, 0, -1});
     }
 
     Vector3 position{1.0f}, tangent{1.0f}, up{1.0f};
     EXPECT_FALSE(Spline().Evaluate(0.5f, position, tangent, up));
-    expectNear(position, Vector3(0.0f));
-    expectNear(up, Vector3(0.0f));
+    ExpectNear(position, Vector3(0.0f));
+    ExpectNear(up, Vector3(0.0f));
 
     ASSERT_TRUE(Spline({{{2, 3, 0}, {}}}).Evaluate(0.7f, position, tangent, up));
-    expectNear(position, {2, 3, 0});
-    expectNear(tangent, Vector3(0.0f));
+    ExpectNear(position, {2, 3, 0});
+    ExpectNear(tangent, Vector3(0.0f));
 }
 
 TEST(SplineTest, ClosedSplinesReturnToTheStartAndTangentsCanBeGiven)
 {
     const Spline ring = circle(1.0f, 8);
-    expectNear(ring.EvaluatePosition(0.0f), ring.EvaluatePosition(1.0f));
+    ExpectNear(ring.EvaluatePosition(0.0f), ring.EvaluatePosition(1.0f));
     Vector3 position, tangent, up;
     ring.Evaluate(0.0f, position, tangent, up);
-    expectNear(tangent, {0, 1, 0}, 1e-3f); // anticlockwise from (1, 0)
+    ExpectNear(tangent, {0, 1, 0}, 1e-3f); // anticlockwise from (1, 0)
 
     // Given tangents pull the curve: leaving upwards, arriving downwards.
     const Spline arch({{{0, 0, 0}, Vector3(0, 10, 0)}, {{4, 0, 0}, Vector3(0, -10, 0)}}, false, {0, 0, 1});
     EXPECT_GT(arch.EvaluatePosition(0.5f).y, 1.0f);
     arch.Evaluate(0.0f, position, tangent, up);
-    expectNear(tangent, {0, 1, 0});
-    expectNear(up, {0, 0, 1});
+    ExpectNear(tangent, {0, 1, 0});
+    ExpectNear(up, {0, 0, 1});
 }
 
 class SplineContainerTest : public testsupport::EngineTest {};
@@ -140,9 +136,9 @@ TEST_F(SplineContainerTest, EvaluatesInWorldSpace)
 
     container.SetSpline(Spline({{{0, 0, 0}, {}}, {{1, 0, 0}, {}}}));
     ASSERT_TRUE(container.Evaluate(1.0f, position, tangent, up));
-    expectNear(position, {5, 2, 0});
-    expectNear(tangent, {0, 1, 0});
-    expectNear(up, {0, 0, -1});
+    ExpectNear(position, {5, 2, 0});
+    ExpectNear(tangent, {0, 1, 0});
+    ExpectNear(up, {0, 0, -1});
 }
 
 TEST(SplineFileTest, ReadsKnotsClosedAndUp)
@@ -152,8 +148,8 @@ TEST(SplineFileTest, ReadsKnotsClosedAndUp)
                                                                      "track.json"));
     ASSERT_EQ(spline.GetKnots().size(), 3u);
     EXPECT_TRUE(spline.IsClosed());
-    expectNear(spline.GetUp(), {0, 0, 1});
-    expectNear(spline.GetKnots()[1].position, {4, 0, 1});
+    ExpectNear(spline.GetUp(), {0, 0, 1});
+    ExpectNear(spline.GetKnots()[1].position, {4, 0, 1});
     ASSERT_TRUE(spline.GetKnots()[1].tangent.has_value());
     EXPECT_FALSE(spline.GetKnots()[0].tangent.has_value());
 }

@@ -3,6 +3,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
+#include "support/VectorExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -30,12 +31,7 @@ protected:
     }
 };
 
-void expectNear(const Vector3& i_Actual, const Vector3& i_Expected, float i_Tolerance = 1e-4f)
-{
-    EXPECT_NEAR(i_Actual.x, i_Expected.x, i_Tolerance);
-    EXPECT_NEAR(i_Actual.y, i_Expected.y, i_Tolerance);
-    EXPECT_NEAR(i_Actual.z, i_Expected.z, i_Tolerance);
-}
+using testsupport::ExpectNear;
 
 TEST_F(TweenTest, PropertiesReachTheirTargetsThroughTheEase)
 {
@@ -56,8 +52,8 @@ TEST_F(TweenTest, PropertiesReachTheirTargetsThroughTheEase)
         .SetEase(Ease::Linear);
 
     steps(2); // 0.5 s
-    expectNear(t.GetLocalPosition(), {2, 0, 0});
-    expectNear(t.GetLocalScale(), Vector3(1.75f));
+    ExpectNear(t.GetLocalPosition(), {2, 0, 0});
+    ExpectNear(t.GetLocalScale(), Vector3(1.75f));
     EXPECT_NEAR(rect.anchoredPosition.x, 2.5f, 1e-4f);
     EXPECT_NEAR(rect.sizeDelta.x, 150.0f, 1e-3f);
     EXPECT_NEAR(group.alpha, 0.5f, 1e-4f);
@@ -66,8 +62,8 @@ TEST_F(TweenTest, PropertiesReachTheirTargetsThroughTheEase)
     EXPECT_TRUE(tween::IsTweening(t));
 
     steps(3);
-    expectNear(t.GetLocalPosition(), {3, 0, 0});
-    expectNear(t.GetLocalScale(), Vector3(2.0f));
+    ExpectNear(t.GetLocalPosition(), {3, 0, 0});
+    ExpectNear(t.GetLocalScale(), Vector3(2.0f));
     EXPECT_FLOAT_EQ(group.alpha, 0.0f);
     EXPECT_EQ(color, engine::Color::White());
     EXPECT_FALSE(tween::IsTweening(t));
@@ -91,10 +87,10 @@ TEST_F(TweenTest, WorldPositionRotationAndJump)
     EXPECT_NEAR(jumper.GetPosition().x, 2.0f, 1e-4f);
     EXPECT_NEAR(jumper.GetPosition().y, 2.0f, 1e-4f); // the top of the hop at half time
     steps(2);
-    expectNear(child.GetPosition(), {0, 5, 0});
-    expectNear(child.GetLocalPosition(), {-10, 5, 0});
+    ExpectNear(child.GetPosition(), {0, 5, 0});
+    ExpectNear(child.GetLocalPosition(), {-10, 5, 0});
     EXPECT_NEAR(std::abs(glm::dot(child.GetRotation(), turned)), 1.0f, 1e-5f);
-    expectNear(jumper.GetPosition(), {4, 0, 0});
+    ExpectNear(jumper.GetPosition(), {4, 0, 0});
     EXPECT_NEAR(highest, 2.0f, 1e-4f);
 }
 
@@ -105,9 +101,9 @@ TEST_F(TweenTest, StartValueIsTakenWhenTheTweenStartsAndRelativeAddsToIt)
     steps(1);
     t.SetLocalPosition({5, 0, 0}); // moved during the delay
     steps(1);                      // 0.5 s: starts now, from 5
-    expectNear(t.GetLocalPosition(), {5, 0, 0});
+    ExpectNear(t.GetLocalPosition(), {5, 0, 0});
     steps(4);
-    expectNear(t.GetLocalPosition(), {6, 0, 0});
+    ExpectNear(t.GetLocalPosition(), {6, 0, 0});
 }
 
 TEST_F(TweenTest, SnappingRoundsWrittenValues)
@@ -200,7 +196,7 @@ TEST_F(TweenTest, KillTweensOfATargetLeavesOthersRunning)
     auto other = tween::MoveLocalPosition(b, {1, 0, 0}, 1.0f);
     steps(1);
     EXPECT_EQ(tween::KillTweensOf(a, true), 2);
-    expectNear(a.GetLocalScale(), Vector3(2.0f));
+    ExpectNear(a.GetLocalScale(), Vector3(2.0f));
     EXPECT_FALSE(tween::IsTweening(a));
     EXPECT_TRUE(other.IsActive());
     EXPECT_EQ(tween::KillTweensOf(a), 0);
@@ -274,8 +270,8 @@ TEST_F(TweenTest, ShakesAndPunchesStayWithinTheirStrengthAndEndWhereTheyBegan)
     });
     steps(100, 0.01f);
     steps(1, 0.01f);
-    expectNear(shaken.GetPosition(), {1, 1, 0});
-    expectNear(punched.GetLocalScale(), Vector3(1.0f));
+    ExpectNear(shaken.GetPosition(), {1, 1, 0});
+    ExpectNear(punched.GetLocalScale(), Vector3(1.0f));
     EXPECT_GT(furthestShake, 0.1f);
     EXPECT_LE(furthestShake, 0.5f * std::sqrt(2.0f) + 1e-4f);
     EXPECT_GT(largestScale, 1.25f);

@@ -3,6 +3,7 @@
 #include "sdk/Scripts/Tweens/Scriptable_Tweens/BurstScriptableTween.h"
 #include "sdk/Scripts/Tweens/Scriptable_Tweens/MoveScriptableTween.h"
 #include "support/EngineFixture.h"
+#include "support/VectorExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -14,12 +15,7 @@ using engine::Vector3;
 using QuillfenSDK::BurstScriptableTween;
 using QuillfenSDK::MoveScriptableTween;
 
-void expectNear(const Vector3& i_Actual, const Vector3& i_Expected, float i_Tolerance = 1e-4f)
-{
-    EXPECT_NEAR(i_Actual.x, i_Expected.x, i_Tolerance);
-    EXPECT_NEAR(i_Actual.y, i_Expected.y, i_Tolerance);
-    EXPECT_NEAR(i_Actual.z, i_Expected.z, i_Tolerance);
-}
+using testsupport::ExpectNear;
 
 class ScriptableTweenTest : public testsupport::EngineTest {
 protected:
@@ -56,9 +52,9 @@ TEST_F(ScriptableTweenTest, ANarrowBurstAlongAFixedDirectionMovesExactlyItsRadiu
     auto sequence = m_Burst.Tween(m_Target, [&] { completed = true; });
     EXPECT_DOUBLE_EQ(sequence.GetDuration(), 0.5 + 1.0 + 0.25);
     steps(2); // the start delay
-    expectNear(m_Target.GetPosition(), {2, 3, 0});
+    ExpectNear(m_Target.GetPosition(), {2, 3, 0});
     steps(4);
-    expectNear(m_Target.GetPosition(), {2, 4, 0});
+    ExpectNear(m_Target.GetPosition(), {2, 4, 0});
     EXPECT_FALSE(completed); // the end delay
     steps(1);
     EXPECT_TRUE(completed);
@@ -98,7 +94,7 @@ TEST_F(ScriptableTweenTest, ABurstFromItsOwnCentreStaysInPlace)
     m_Target.SetPosition({1, 1, 0});
     m_Burst.Tween(m_Target);
     steps(5);
-    expectNear(m_Target.GetPosition(), {1, 1, 0});
+    ExpectNear(m_Target.GetPosition(), {1, 1, 0});
 }
 
 TEST_F(ScriptableTweenTest, TheScaleStepSetsTheStartAtOnceAndEndsWithTheMove)
@@ -127,11 +123,11 @@ TEST_F(ScriptableTweenTest, TheScaleStepSetsTheStartAtOnceAndEndsWithTheMove)
         m_Burst.m_EndScale = 1.0f;
         m_Burst.m_ScaleEase = engine::Ease::Linear;
         EXPECT_DOUBLE_EQ(m_Burst.Tween(object).GetDuration(), 1.0);
-        expectNear(object.GetLocalScale(), c.atBuild);
+        ExpectNear(object.GetLocalScale(), c.atBuild);
         steps(2);
-        expectNear(object.GetLocalScale(), c.halfway);
+        ExpectNear(object.GetLocalScale(), c.halfway);
         steps(2);
-        expectNear(object.GetLocalScale(), c.atEnd);
+        ExpectNear(object.GetLocalScale(), c.atEnd);
     }
 }
 
@@ -145,14 +141,14 @@ TEST_F(ScriptableTweenTest, AMoveFadesOutExactlyOnArrival)
     auto sequence = m_Move.Tween(m_Target, {4, 0, 0}, turned, &group, [&] { completed = true; });
     EXPECT_DOUBLE_EQ(sequence.GetDuration(), 1.25);
     steps(3); // 0.5 s into the move: the fade starts now
-    expectNear(m_Target.GetPosition(), {2, 0, 0});
+    ExpectNear(m_Target.GetPosition(), {2, 0, 0});
     EXPECT_FLOAT_EQ(group.alpha, 1.0f);
     steps(1);
     EXPECT_NEAR(group.alpha, 0.5f, 1e-5f);
     steps(1);
     EXPECT_TRUE(completed);
     EXPECT_FLOAT_EQ(group.alpha, 0.0f);
-    expectNear(m_Target.GetPosition(), {4, 0, 0});
+    ExpectNear(m_Target.GetPosition(), {4, 0, 0});
     EXPECT_NEAR(std::abs(glm::dot(m_Target.GetRotation(), turned)), 1.0f, 1e-5f);
 }
 
@@ -183,11 +179,11 @@ TEST_F(ScriptableTweenTest, BurstThenMoveChainInsideALargerSequence)
     whole.Append(m_Burst.Tween(m_Target)).Append(m_Move.Tween(m_Target, {0, 5, 0}, engine::math::kIdentity));
     EXPECT_DOUBLE_EQ(whole.GetDuration(), 2.0);
     steps(4);
-    expectNear(m_Target.GetPosition(), {1, 0, 0});
+    ExpectNear(m_Target.GetPosition(), {1, 0, 0});
     steps(2); // the move starts from where the burst left the object
-    expectNear(m_Target.GetPosition(), {0.5f, 2.5f, 0});
+    ExpectNear(m_Target.GetPosition(), {0.5f, 2.5f, 0});
     steps(2);
-    expectNear(m_Target.GetPosition(), {0, 5, 0});
+    ExpectNear(m_Target.GetPosition(), {0, 5, 0});
     EXPECT_FALSE(whole.IsActive());
 }
 
