@@ -1,0 +1,24 @@
+#include "sdk/Scripts/Systems/Collectable_System/CollectableObject.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "sdk/Scripts/Other/RequiredReference.h"
+
+namespace QuillfenSDK {
+
+void CollectableObject::Collect()
+{
+    if (CollectableType* type = Type.Get()) {
+        // Checked before the colours are written, so an unwired ball changes nothing.
+        auto& collected = RequiredReference(m_Vector3CollectedEvent, *this, "m_Vector3CollectedEvent");
+        type->SetColorVariables();
+        collected.Raise(engine::Ref<TypeBase>(type), GetTransform().GetPosition());
+    }
+    OnCollect.Invoke();
+    if (m_DestroyOnCollect) {
+        GetScene().Destroy(GetSceneObject());
+    }
+}
+
+} // namespace QuillfenSDK
