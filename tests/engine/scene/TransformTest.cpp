@@ -1,18 +1,12 @@
 #include "engine/scene/Scene.h"
 #include "support/EngineFixture.h"
+#include "support/VectorExpect.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 class TransformTest : public testsupport::EngineTest {};
-
-void expectNear(const engine::Vector3& i_A, const engine::Vector3& i_B)
-{
-    EXPECT_NEAR(i_A.x, i_B.x, 1e-4f);
-    EXPECT_NEAR(i_A.y, i_B.y, 1e-4f);
-    EXPECT_NEAR(i_A.z, i_B.z, 1e-4f);
-}
 
 TEST_F(TransformTest, WorldPlacementThroughParents)
 {
@@ -23,13 +17,13 @@ TEST_F(TransformTest, WorldPlacementThroughParents)
     engine::SceneObject& child = Scene().CreateObject("child", &parent);
     child.GetTransform().SetLocalPosition({1, 0, 0});
 
-    expectNear(child.GetTransform().GetPosition(), {10, 2, 0});
+    testsupport::ExpectNear(child.GetTransform().GetPosition(), {10, 2, 0});
     child.GetTransform().SetPosition({10, 4, 0});
-    expectNear(child.GetTransform().GetLocalPosition(), {2, 0, 0});
+    testsupport::ExpectNear(child.GetTransform().GetLocalPosition(), {2, 0, 0});
 
     child.GetTransform().SetParent(nullptr); // keeps its world placement
-    expectNear(child.GetTransform().GetPosition(), {10, 4, 0});
-    expectNear(child.GetTransform().GetLocalScale(), {2, 2, 2});
+    testsupport::ExpectNear(child.GetTransform().GetPosition(), {10, 4, 0});
+    testsupport::ExpectNear(child.GetTransform().GetLocalScale(), {2, 2, 2});
     EXPECT_THROW(parent.GetTransform().SetParent(&parent.GetTransform()), std::logic_error);
 }
 
@@ -50,8 +44,8 @@ TEST_F(TransformTest, SiblingOrder)
 TEST_F(TransformTest, LookRotationTurnsForwardAndKeepsUp)
 {
     const engine::Quaternion q = engine::math::LookRotation({1, 0, 0}, {0, 1, 0});
-    expectNear(q * engine::math::kForward, {1, 0, 0});
-    expectNear(q * engine::math::kUp, {0, 1, 0});
+    testsupport::ExpectNear(q * engine::math::kForward, {1, 0, 0});
+    testsupport::ExpectNear(q * engine::math::kUp, {0, 1, 0});
     EXPECT_EQ(engine::math::LookRotation({0, 0, 0}), engine::math::kIdentity);
 }
 
