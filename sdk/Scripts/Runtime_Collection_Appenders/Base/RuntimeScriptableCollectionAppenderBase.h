@@ -52,7 +52,14 @@ protected:
         } else if constexpr (std::is_same_v<Object, engine::Transform>) {
             return T(GetTransform());
         } else {
-            return T(GetComponent<Object>());
+            // Also while the object is being destroyed, when GetComponent no
+            // longer finds it: the removal on disable or destroy needs the item.
+            for (const auto& component : GetSceneObject().GetAllComponents()) {
+                if (auto* item = dynamic_cast<Object*>(component.get())) {
+                    return T(item);
+                }
+            }
+            return T();
         }
     }
 
