@@ -1,0 +1,254 @@
+#include "sdk/Scripts/Spline_Modules/SplineMoverModule.h"
+
+#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "sdk/Scripts/Other/RequiredReference.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace QuillfenSDK {
+
+// ---- SceneObjectLink ----
+
+SplineMoverModule::SceneObjectLink::SceneObjectLink(engine::Ref<engine::SceneObject> i_Object, double i_PathPosition,
+                                                    const engine::Spline& i_Spline,
+                                                    std::function<void()> i_OnSplineEndReachedAction)
+    : m_Object(std::move(i_Object))
+    , m_Spline(&i_Spline)
+    , m_OnSplineEndReached(std::move(i_OnSplineEndReachedAction))
+{
+    SetPathPosition(i_PathPosition);
+}
+
+void SplineMoverModule::SceneObjectLink::SetPathPosition(double i_PathPosition)
+{
+    m_PathPosition = i_PathPosition;
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+    if (m_Object && GetEvaluatedPosition(i_PathPosition, position, rotation)) {
+        m_Object->GetTransform().SetPositionAndRotation(position, rotation);
+    }
+    if (std::abs(1.0 - i_PathPosition) < std::numeric_limits<double>::denorm_min()) {
+        // The report may change the link list, so nothing of this link is
+        // touched after it.
+        const engine::Ref<engine::SceneObject> object = m_Object;
+        if (m_OnSplineEndReached) {
+            m_OnSplineEndReached();
+        }
+        if (object) {
+            object->GetScene().Destroy(*object);
+        }
+    }
+}
+
+bool SplineMoverModule::SceneObjectLink::GetEvaluatedPosition(double i_PathPosition, engine::Vector3& o_Position,
+                                                              engine::Quaternion& o_Rotation) const
+{
+    engine::Vector3 tangent;
+    engine::Vector3 up;
+    if (!m_Spline->Evaluate(static_cast<float>(i_PathPosition), o_Position, tangent, up)) {
+        o_Position = engine::Vector3(0.0f);
+        o_Rotation = engine::Quaternion(0.0f, 0.0f, 0.0f, 0.0f);
+        return false;
+    }
+    // The ball's up axis runs along the track, its forward axis away from the viewer.
+    o_Rotation = engine::math::LookRotation(-up, tangent);
+    return true;
+}
+
+void SplineMoverModule::SceneObjectLink::Shift(double i_ShiftAmount, double i_Limit)
+{
+    if (i_ShiftAmount > 0.0) {
+        SetPathPosition(std::min(m_PathPosition + i_ShiftAmount, i_Limit));
+    } else if (i_ShiftAmount < 0.0) {
+        SetPathPosition(std::max(m_PathPosition + i_ShiftAmount, i_Limit));
+    }
+}
+
+// ---- SplineMoverModule ----
+
+bool SplineMoverModule::GetObjectPathPosition(engine::Ref<engine::SceneObject> i_Object, double& o_PathPosition) const
+{
+    const SceneObjectLink* link = getLink(i_Object);
+    o_PathPosition = link ? link->GetPathPosition() : 0.0;
+    return link != nullptr;
+}
+
+void SplineMoverModule::InsertObject(engine::Ref<engine::SceneObject> i_Object, double i_PathPosition)
+{
+    if (getLink(i_Object)) {
+        return;
+    }
+    addLink(i_Object, i_PathPosition);
+    // The list announces the new ball to createObjectLink, which finds its link.
+    m_Objects->Add(i_Object);
+}
+
+void SplineMoverModule::OnCreate()
+{
+    m_Spline = RequiredReference(m_SplineContainer, *this, "m_SplineContainer").GetSpline();
+    m_SplineLength = m_Spline.GetLength();
+    m_SplineEquivalentOfDistanceBetween = toPathDistance(m_Gap + 1.0);
+}
+
+void SplineMoverModule::OnEnable()
+{
+    auto& objects = RequiredReference(m_Objects, *this, "m_Objects");
+    objects.OnItemAdded.AddListener(this, &SplineMoverModule::createObjectLink);
+    objects.OnItemRemoved.AddListener(this, &SplineMoverModule::removeObjectLink);
+    objects.OnCleared.AddListener(this, &SplineMoverModule::clearObjectLinks);
+    build();
+}
+
+void SplineMoverModule::OnStart()
+{
+    updateStatus();
+}
+
+void SplineMoverModule::OnStep()
+{
+    if (m_EnableMovement) {
+        updatePositions();
+        updateStatus();
+    }
+}
+
+void SplineMoverModule::OnDisable()
+{
+    killShuffleTween();
+    if (m_Objects) {
+        m_Objects->OnItemAdded.RemoveListener(this, &SplineMoverModule::createObjectLink);
+        m_Objects->OnItemRemoved.RemoveListener(this, &SplineMoverModule::removeObjectLink);
+        m_Objects->OnCleared.RemoveListener(this, &SplineMoverModule::clearObjectLinks);
+    }
+}
+
+void SplineMoverModule::build()
+{
+    m_OnSplineEndReachedWasCalled = false;
+    for (const auto& object : m_Objects->CopyItems(false)) {
+        createObjectLink(object);
+    }
+}
+
+void SplineMoverModule::updatePositions()
+{
+    const double forwardSpeed = RequiredReference(m_ForwardSpeed, *this, "m_ForwardSpeed").GetValue();
+    const double reverseSpeed = RequiredReference(m_ReverseSpeed, *this, "m_ReverseSpeed").GetValue();
+    const double deltaTime = engine::Engine::Current().GetClock().GetDeltaTime();
+    const double forward = toPathDistance(deltaTime * forwardSpeed);
+    const double reverse = toPathDistance(deltaTime * reverseSpeed);
+    const double spacing = m_SplineEquivalentOfDistanceBetween;
+
+    // Rearmost first, so the ball behind the current one has already moved.
+    // The end-of-track report may change the list, hence the index checks.
+    for (std::size_t i = m_ObjectLinks.size(); i-- > 0;) {
+        if (i >= m_ObjectLinks.size()) {
+            continue;
+        }
+        SceneObjectLink& link = m_ObjectLinks[i];
+        if (i + 1 >= m_ObjectLinks.size()) {
+            link.Shift(forward, 1.0);
+            continue;
+        }
+        const double behind = m_ObjectLinks[i + 1].GetPathPosition();
+        if (link.GetPathPosition() - behind > spacing) {
+            link.Shift(-reverse, std::clamp(behind + spacing, 0.0, 1.0));
+        } else {
+            link.Shift(forward, 1.0);
+        }
+    }
+
+    if (m_FurthestObjectPathPosition) {
+        const double furthest = m_ObjectLinks.empty() ? 0.0 : m_ObjectLinks.front().GetPathPosition();
+        m_FurthestObjectPathPosition->SetValue(static_cast<float>(furthest));
+    }
+}
+
+void SplineMoverModule::updateStatus()
+{
+    if (m_HasSpace) {
+        m_HasSpace->SetValue(m_ObjectLinks.empty() ||
+                             m_ObjectLinks.back().GetPathPosition() >= m_SplineEquivalentOfDistanceBetween);
+    }
+}
+
+void SplineMoverModule::createObjectLink(engine::Ref<engine::SceneObject> i_Object)
+{
+    if (getLink(i_Object)) {
+        return;
+    }
+    // Behind the rearmost ball; below 0 it waits at the start point.
+    const double pathPosition =
+        m_ObjectLinks.empty() ? 0.0 : m_ObjectLinks.back().GetPathPosition() - m_SplineEquivalentOfDistanceBetween;
+    addLink(std::move(i_Object), pathPosition);
+}
+
+void SplineMoverModule::removeObjectLink(engine::Ref<engine::SceneObject> i_Object)
+{
+    const auto found = std::ranges::find_if(m_ObjectLinks, [&](const SceneObjectLink& i_Link) { return i_Link.GetObject() == i_Object; });
+    if (found != m_ObjectLinks.end()) {
+        m_ObjectLinks.erase(found);
+        sortLinks();
+    }
+}
+
+void SplineMoverModule::clearObjectLinks()
+{
+    m_ObjectLinks.clear();
+}
+
+SplineMoverModule::SceneObjectLink* SplineMoverModule::getLink(const engine::Ref<engine::SceneObject>& i_Object)
+{
+    return const_cast<SceneObjectLink*>(std::as_const(*this).getLink(i_Object));
+}
+
+const SplineMoverModule::SceneObjectLink* SplineMoverModule::getLink(const engine::Ref<engine::SceneObject>& i_Object) const
+{
+    for (const SceneObjectLink& link : m_ObjectLinks) {
+        if (link.GetObject() == i_Object) {
+            return &link;
+        }
+    }
+    return nullptr;
+}
+
+void SplineMoverModule::addLink(engine::Ref<engine::SceneObject> i_Object, double i_PathPosition)
+{
+    // Constructed aside first: placing the ball may report the end of the
+    // track, and the report may change the list.
+    SceneObjectLink link(std::move(i_Object), i_PathPosition, m_Spline, [this] { onObjectReachedSplineEnd(); });
+    m_ObjectLinks.push_back(std::move(link));
+    sortLinks();
+}
+
+void SplineMoverModule::sortLinks()
+{
+    std::sort(m_ObjectLinks.begin(), m_ObjectLinks.end(),
+              [](const SceneObjectLink& i_A, const SceneObjectLink& i_B) { return i_A.GetPathPosition() > i_B.GetPathPosition(); });
+}
+
+void SplineMoverModule::killShuffleTween()
+{
+    m_ShuffleSequence.Kill(false);
+}
+
+void SplineMoverModule::onObjectReachedSplineEnd()
+{
+    if (m_OnSplineEndReachedWasCalled) {
+        return;
+    }
+    m_OnSplineEndReachedWasCalled = true;
+    OnObjectReachedSplineEnd.Invoke();
+}
+
+double SplineMoverModule::toPathDistance(double i_Length) const
+{
+    return m_SplineLength == 0.0 ? 0.0 : i_Length / m_SplineLength;
+}
+
+} // namespace QuillfenSDK

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/events/CallbackList.h"
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/spline/Spline.h"
+#include "engine/spline/SplineContainer.h"
+#include "engine/tween/Sequence.h"
+#include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/SceneObjectRuntimeScriptableCollection.h"
+#include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/BoolRuntimeScriptableVariable.h"
+#include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/Vector2RuntimeScriptableVariable.h"
+
+#include <functional>
+#include <vector>
+
+namespace QuillfenSDK {
+
+// Moves the chain of balls along the track spline. Each listed ball has a
+// link holding its normalised path position; every frame the chain advances,
+// the part in front of a hole rolls back until the hole is closed, and the
+// first ball to reach the end after a build is reported once. Balls join and
+// leave through the object list's notifications.
+class SplineMoverModule : public engine::Component {
+public:
+    engine::Ref<engine::SplineContainer> m_SplineContainer;
+    engine::Ref<SceneObjectRuntimeScriptableCollection> m_Objects;
+    engine::Ref<BoolRuntimeScriptableVariable> m_HasSpace;
+    // Extra distance between neighbouring balls, in the spline's length units.
+    double m_Gap = 0.1;
+    engine::Ref<Vector2RuntimeScriptableVariable> m_ShuffleCenter;
+    engine::Ref<ScriptableVariableBase<float>> m_ForwardSpeed;
+    engine::Ref<ScriptableVariableBase<float>> m_ReverseSpeed;
+    engine::Ref<RuntimeScriptableVariableBase<float>> m_FurthestObjectPathPosition;
+    engine::CallbackList<> OnObjectReachedSplineEnd;
+    engine::CallbackList<> OnShuffleTweenStart;
+    engine::CallbackList<> OnShuffleTweenCompleted;
+
+    // False and 0 when the object is not on the track.
+    bool GetObjectPathPosition(engine::Ref<engine::SceneObject> i_Object, double& o_PathPosition) const;
+    // Puts a new ball on the track at i_PathPosition and lists it.
+    void InsertObject(engine::Ref<engine::SceneObject> i_Object, double i_PathPosition);
+    // Every ball but the leading one swaps places with another, animated.
+    void ShufflePositions();
+    void EnableMovement(bool i_Enable) { m_EnableMovement = i_Enable; }
+
+    bool IsMovementEnabled() const { return m_EnableMovement; }
+    // The path-position difference between neighbouring balls.
+    double GetSpacing() const { return m_SplineEquivalentOfDistanceBetween; }
+    double GetSplineLength() const { return m_SplineLength; }
+
+protected:
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnStart() override;
+    void OnStep() override;
+    void OnDisable() override;
+
+private:
+    class SceneObjectLink {
+    public:
+        SceneObjectLink(engine::Ref<engine::SceneObject> i_Object, double i_PathPosition, const engine::Spline& i_Spline,
+                        std::function<void()> i_OnSplineEndReachedAction);
+
+        const engine::Ref<engine::SceneObject>& GetObject() const { return m_Object; }
+        double GetPathPosition() const { return m_PathPosition; }
+
+        void SetPathPositionWithoutEvaluation(double i_PathPosition) { m_PathPosition = i_PathPosition; }
+        void SetPathPosition(double i_PathPosition);
+        bool GetEvaluatedPosition(double i_PathPosition, engine::Vector3& o_Position, engine::Quaternion& o_Rotation) const;
+        void Shift(double i_ShiftAmount, double i_Limit);
+
+    private:
+        engine::Ref<engine::SceneObject> m_Object;
+        const engine::Spline* m_Spline;
+        double m_PathPosition = 0.0;
+        std::function<void()> m_OnSplineEndReached;
+    };
+
+    struct PositionAndRotation {
+        engine::Vector3 Position{0.0f};
+        engine::Quaternion Rotation{0.0f, 0.0f, 0.0f, 0.0f};
+
+        void SetValues(const engine::Vector3& i_Position, const engine::Quaternion& i_Rotation)
+        {
+            Position = i_Position;
+            Rotation = i_Rotation;
+        }
+    };
+
+    void build();
+    void updatePositions();
+    void updateStatus();
+    void createObjectLink(engine::Ref<engine::SceneObject> i_Object);
+    void removeObjectLink(engine::Ref<engine::SceneObject> i_Object);
+    void clearObjectLinks();
+    SceneObjectLink* getLink(const engine::Ref<engine::SceneObject>& i_Object);
+    const SceneObjectLink* getLink(const engine::Ref<engine::SceneObject>& i_Object) const;
+    void addLink(engine::Ref<engine::SceneObject> i_Object, double i_PathPosition);
+    void sortLinks();
+    void killShuffleTween();
+    void onObjectReachedSplineEnd();
+    void completeShuffle(const std::vector<double>& i_Positions);
+    // A length along the spline as a path-position difference.
+    double toPathDistance(double i_Length) const;
+
+    std::vector<SceneObjectLink> m_ObjectLinks;
+    engine::Sequence m_ShuffleSequence;
+    engine::Spline m_Spline;
+    bool m_EnableMovement = true;
+    double m_SplineLength = 0.0;
+    double m_SplineEquivalentOfDistanceBetween = 0.0;
+    bool m_OnSplineEndReachedWasCalled = false;
+};
+
+} // namespace QuillfenSDK

@@ -1,0 +1,248 @@
+#include "sdk/Scripts/Spline_Modules/SplineMoverModule.h"
+
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "engine/spline/SplineContainer.h"
+#include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/SceneObjectRuntimeScriptableCollection.h"
+#include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/BoolRuntimeScriptableVariable.h"
+#include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/FloatRuntimeScriptableVariable.h"
+#include "sdk/Scripts/Variables/Scriptable_Variables/FloatScriptableVariable.h"
+
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace QuillfenSDK {
+namespace {
+
+// A straight track 8 units long with no gap, so the spacing is 1/8; at a
+// frame of 1/8 s a forward speed of 1 moves 1/64 and a reverse speed of 2
+// moves 1/32. All of these are exact in binary, so positions are compared
+// exactly, counted in 1/64 steps.
+constexpr double kStep = 1.0 / 64.0;
+constexpr float kFrame = 0.125f;
+
+engine::SplineKnot knot(float i_X)
+{
+    return {{i_X, 0.0f, 0.0f}, std::nullopt};
+}
+
+class SplineMover : public testsupport::EngineTest {
+protected:
+    FloatScriptableVariable& forwardSpeed = Engine().GetAssets().Create<FloatScriptableVariable>("forward");
+    FloatScriptableVariable& reverseSpeed = Engine().GetAssets().Create<FloatScriptableVariable>("reverse");
+    SceneObjectRuntimeScriptableCollection& objects = Engine().GetAssets().Create<SceneObjectRuntimeScriptableCollection>("track objects");
+    BoolRuntimeScriptableVariable& hasSpace = Engine().GetAssets().Create<BoolRuntimeScriptableVariable>("has space");
+    FloatRuntimeScriptableVariable& furthest = Engine().GetAssets().Create<FloatRuntimeScriptableVariable>("furthest");
+    SplineMoverModule* mover = nullptr;
+
+    SplineMover()
+    {
+        forwardSpeed.m_Value = 1.0f;
+        reverseSpeed.m_Value = 2.0f;
+        Scene().Build("track", [this](engine::SceneObject& i_Root) {
+            auto& container = i_Root.AddComponent<engine::SplineContainer>();
+            container.SetSpline(engine::Spline({knot(0.0f), knot(8.0f)}));
+            mover = &i_Root.AddComponent<SplineMoverModule>();
+            mover->m_SplineContainer = container;
+            mover->m_Objects = objects;
+            mover->m_HasSpace = hasSpace;
+            mover->m_Gap = 0.0;
+            mover->m_ForwardSpeed = forwardSpeed;
+            mover->m_ReverseSpeed = reverseSpeed;
+            mover->m_FurthestObjectPathPosition = furthest;
+        });
+    }
+
+    engine::Ref<engine::SceneObject> NewBall(const std::string& i_Name) { return Scene().CreateObject(i_Name); }
+
+    // Balls put on the track at these positions, in 1/64 steps.
+    std::vector<engine::Ref<engine::SceneObject>> Place(const std::vector<int>& i_Steps)
+    {
+        std::vector<engine::Ref<engine::SceneObject>> balls;
+        for (int steps : i_Steps) {
+            balls.push_back(NewBall("ball" + std::to_string(balls.size())));
+            mover->InsertObject(balls.back(), steps * kStep);
+        }
+        return balls;
+    }
+
+    std::optional<double> StepsOf(const engine::Ref<engine::SceneObject>& i_Ball) const
+    {
+        double position = 0.0;
+        if (!mover->GetObjectPathPosition(i_Ball, position)) {
+            return std::nullopt;
+        }
+        return position / kStep;
+    }
+
+    std::vector<double> StepsOf(const std::vector<engine::Ref<engine::SceneObject>>& i_Balls) const
+    {
+        std::vector<double> steps;
+        for (const auto& ball : i_Balls) {
+            steps.push_back(StepsOf(ball).value_or(-1000.0));
+        }
+        return steps;
+    }
+
+    void Frames(int i_Count)
+    {
+        for (int i = 0; i < i_Count; ++i) {
+            StepSeconds(kFrame);
+        }
+    }
+};
+
+TEST_F(SplineMover, EmptyTrackHasSpaceAndNoFurthestBall)
+{
+    ASSERT_EQ(mover->GetSplineLength(), 8.0);
+    ASSERT_EQ(mover->GetSpacing(), 0.125);
+    furthest.SetValue(0.5f);
+    Frames(1);
+    EXPECT_TRUE(hasSpace.GetValue());
+    EXPECT_EQ(furthest.GetValue(), 0.0f);
+}
+
+struct PlacementCase {
+    const char* name;
+    friend void PrintTo(const PlacementCase& i_Case, std::ostream* o_Out) { *o_Out << i_Case.name; }
+    std::vector<int> inserted; // already on the track, in 1/64 steps
+    int added;                 // then listed one after another
+    std::vector<double> expected;
+};
+
+class SplineMoverPlacement : public SplineMover, public ::testing::WithParamInterface<PlacementCase> {};
+
+TEST_P(SplineMoverPlacement, NewBallsGoOneSpacingBehindTheRearmost)
+{
+    auto balls = Place(GetParam().inserted);
+    for (int i = 0; i < GetParam().added; ++i) {
+        balls.push_back(NewBall("added" + std::to_string(i)));
+        objects.Add(balls.back());
+    }
+    EXPECT_EQ(StepsOf(balls), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplineMoverPlacement, ::testing::Values(
+    PlacementCase{"FirstBallAtTheStart", {}, 1, {0}},
+    PlacementCase{"FurtherBallsWaitBelowZero", {}, 3, {0, -8, -16}},
+    PlacementCase{"BehindAChainThatHasMoved", {20, 30}, 2, {20, 30, 12, 4}},
+    PlacementCase{"InsertKeepsTheLinksSorted", {10, 40, 25}, 1, {10, 40, 25, 2}}),
+    [](const auto& i_Info) { return std::string(i_Info.param.name); });
+
+struct MovementCase {
+    const char* name;
+    friend void PrintTo(const MovementCase& i_Case, std::ostream* o_Out) { *o_Out << i_Case.name; }
+    std::vector<int> placed;
+    std::optional<std::size_t> removed;
+    int frames;
+    std::vector<double> expected; // the balls left, in placing order
+};
+
+class SplineMoverMovement : public SplineMover, public ::testing::WithParamInterface<MovementCase> {};
+
+TEST_P(SplineMoverMovement, MovesTheChain)
+{
+    auto balls = Place(GetParam().placed);
+    if (GetParam().removed) {
+        objects.Remove(balls[*GetParam().removed]);
+        balls.erase(balls.begin() + static_cast<std::ptrdiff_t>(*GetParam().removed));
+    }
+    Frames(GetParam().frames);
+    EXPECT_EQ(StepsOf(balls), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SplineMoverMovement, ::testing::Values(
+    MovementCase{"ChainAdvancesTogether", {32, 24, 16}, {}, 3, {35, 27, 19}},
+    MovementCase{"HoleExactlyOneSpacingWideIsNoHole", {33, 24}, {}, 1, {34, 25}},
+    MovementCase{"WiderHoleRollsBackToExactlyOneSpacing", {34, 24}, {}, 1, {33, 25}},
+    // 40 and 32 roll back 2 a frame while 16 advances 1; they meet at one spacing.
+    MovementCase{"SectionInFrontOfAHoleRollsBackTogether", {40, 32, 24, 16}, 2, 3, {35, 27, 19}},
+    MovementCase{"ClosedHoleAdvancesAgain", {40, 32, 24, 16}, 2, 10, {42, 34, 26}},
+    MovementCase{"LosingTheLeadingBallLeavesNoHole", {40, 32, 24}, 0, 2, {34, 26}},
+    MovementCase{"LosingTheRearmostBallLeavesNoHole", {40, 32, 24}, 2, 2, {42, 34}},
+    MovementCase{"BallsBelowZeroKeepMoving", {0, -8, -16}, {}, 2, {2, -6, -14}}),
+    [](const auto& i_Info) { return std::string(i_Info.param.name); });
+
+TEST_F(SplineMover, HasSpaceOnceTheRearmostBallHasMovedOneSpacing)
+{
+    Place({14, 6});
+    std::vector<bool> seen;
+    for (int i = 0; i < 3; ++i) {
+        Frames(1);
+        seen.push_back(hasSpace.GetValue());
+    }
+    EXPECT_EQ(seen, (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(furthest.GetValue(), static_cast<float>(17 * kStep));
+}
+
+TEST_F(SplineMover, BallsSitOnTheSplineFacingAlongIt)
+{
+    const auto balls = Place({32, -8});
+    const engine::Transform& middle = balls[0]->GetTransform();
+    EXPECT_EQ(middle.GetPosition(), engine::Vector3(4.0f, 0.0f, 0.0f));
+    // Up along the direction of travel, forward away from the viewer.
+    EXPECT_NEAR(glm::distance(middle.GetUp(), engine::math::kRight), 0.0f, 1e-5f);
+    EXPECT_NEAR(glm::distance(middle.GetForward(), engine::math::kForward), 0.0f, 1e-5f);
+    EXPECT_EQ(balls[1]->GetTransform().GetPosition(), engine::Vector3(0.0f));
+}
+
+TEST_F(SplineMover, InsertingAListedBallChangesNothing)
+{
+    const auto balls = Place({20});
+    mover->InsertObject(balls[0], 40 * kStep);
+    EXPECT_EQ(StepsOf(balls[0]), 20.0);
+    EXPECT_EQ(objects.GetItemCount(), 1);
+}
+
+TEST_F(SplineMover, InsertAtABallsPlaceSharesItAndListsTheNewBall)
+{
+    const auto balls = Place({30, 22});
+    double position = 0.0;
+    ASSERT_TRUE(mover->GetObjectPathPosition(balls[1], position));
+    const auto inserted = NewBall("special");
+    mover->InsertObject(inserted, position);
+    EXPECT_EQ(StepsOf(inserted), 22.0);
+    EXPECT_EQ(inserted->GetTransform().GetPosition(), balls[1]->GetTransform().GetPosition());
+    EXPECT_EQ(objects.Items.back(), inserted);
+
+    // Once the old ball leaves, the chain moves on as one.
+    objects.Remove(balls[1]);
+    Frames(1);
+    EXPECT_EQ(StepsOf(std::vector{balls[0], inserted}), (std::vector<double>{31, 23}));
+}
+
+TEST_F(SplineMover, UnlistedBallHasNoPathPosition)
+{
+    double position = 5.0;
+    EXPECT_FALSE(mover->GetObjectPathPosition(NewBall("stray"), position));
+    EXPECT_EQ(position, 0.0);
+}
+
+TEST_F(SplineMover, HaltedChainStaysWhereItIs)
+{
+    const auto balls = Place({20});
+    mover->EnableMovement(false);
+    Frames(2);
+    EXPECT_EQ(StepsOf(balls[0]), 20.0);
+    mover->EnableMovement(true);
+    Frames(1);
+    EXPECT_EQ(StepsOf(balls[0]), 21.0);
+}
+
+TEST_F(SplineMover, ClearingTheListDropsEveryLink)
+{
+    const auto balls = Place({20, 12});
+    objects.Clear();
+    EXPECT_EQ(StepsOf(balls[0]), std::nullopt);
+    Frames(1);
+    EXPECT_TRUE(hasSpace.GetValue());
+}
+
+} // namespace
+} // namespace QuillfenSDK
