@@ -3,6 +3,8 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/tween/Tweens.h"
+#include "sdk/Scripts/Extensions/ListExtensions.h"
 #include "sdk/Scripts/Other/RequiredReference.h"
 
 #include <algorithm>
@@ -86,6 +88,50 @@ void SplineMoverModule::InsertObject(engine::Ref<engine::SceneObject> i_Object, 
     addLink(i_Object, i_PathPosition);
     // The list announces the new ball to createObjectLink, which finds its link.
     m_Objects->Add(i_Object);
+}
+
+void SplineMoverModule::ShufflePositions()
+{
+    engine::Vector3 center;
+    if (m_ShuffleSequence.IsActive() || !RequiredReference(m_Objects, *this, "m_Objects").GetCenter(center)) {
+        return;
+    }
+    if (m_ShuffleCenter) {
+        m_ShuffleCenter->SetValue(engine::Vector2(center.x, center.y));
+    }
+    killShuffleTween();
+    m_EnableMovement = false;
+    OnShuffleTweenStart.Invoke();
+
+    // The leading ball keeps its place; the others swap the places they hold.
+    const std::size_t count = m_ObjectLinks.empty() ? 0 : m_ObjectLinks.size() - 1;
+    std::vector<double> positions(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        positions[i] = m_ObjectLinks[i + 1].GetPathPosition();
+    }
+    ListExtensions::Shuffle(positions);
+
+    m_ShuffleSequence = engine::tween::NewSequence();
+    std::vector<std::pair<engine::Ref<engine::SceneObject>, double>> newPlaces;
+    newPlaces.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const SceneObjectLink& link = m_ObjectLinks[i + 1];
+        newPlaces.emplace_back(link.GetObject(), positions[i]);
+        if (!link.GetObject()) {
+            continue;
+        }
+        PositionAndRotation target;
+        link.GetEvaluatedPosition(positions[i], target.Position, target.Rotation);
+
+        engine::Transform& ball = link.GetObject()->GetTransform();
+        const engine::Vector3 scale = ball.GetLocalScale();
+        engine::Sequence stages = engine::tween::NewSequence();
+        stages.Append(RequiredReference(m_BurstTween, *this, "m_BurstTween").Tween(ball));
+        stages.Append(RequiredReference(m_MoveTween, *this, "m_MoveTween").Tween(ball, target.Position, target.Rotation));
+        stages.Append(engine::tween::ScaleLocal(ball, scale, 0.1f).SetEase(engine::Ease::OutBack));
+        m_ShuffleSequence.Insert(0.0, stages);
+    }
+    m_ShuffleSequence.OnComplete([this, newPlaces = std::move(newPlaces)] { completeShuffle(newPlaces); });
 }
 
 void SplineMoverModule::OnCreate()
@@ -235,6 +281,23 @@ void SplineMoverModule::sortLinks()
 void SplineMoverModule::killShuffleTween()
 {
     m_ShuffleSequence.Kill(false);
+}
+
+void SplineMoverModule::completeShuffle(const std::vector<std::pair<engine::Ref<engine::SceneObject>, double>>& i_NewPlaces)
+{
+    for (std::size_t i = 0; i < i_NewPlaces.size(); ++i) {
+        const auto& [object, pathPosition] = i_NewPlaces[i];
+        // Normally link i + 1 still holds the ball; after a removal it is looked up.
+        SceneObjectLink* link = i + 1 < m_ObjectLinks.size() && m_ObjectLinks[i + 1].GetObject() == object
+            ? &m_ObjectLinks[i + 1]
+            : getLink(object);
+        if (object && link) {
+            link->SetPathPositionWithoutEvaluation(pathPosition);
+        }
+    }
+    sortLinks();
+    m_EnableMovement = true;
+    OnShuffleTweenCompleted.Invoke();
 }
 
 void SplineMoverModule::onObjectReachedSplineEnd()

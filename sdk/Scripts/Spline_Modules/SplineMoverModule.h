@@ -9,10 +9,13 @@
 #include "engine/spline/SplineContainer.h"
 #include "engine/tween/Sequence.h"
 #include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/SceneObjectRuntimeScriptableCollection.h"
+#include "sdk/Scripts/Tweens/Scriptable_Tweens/BurstScriptableTween.h"
+#include "sdk/Scripts/Tweens/Scriptable_Tweens/MoveScriptableTween.h"
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/BoolRuntimeScriptableVariable.h"
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/Vector2RuntimeScriptableVariable.h"
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace QuillfenSDK {
@@ -29,6 +32,8 @@ public:
     engine::Ref<BoolRuntimeScriptableVariable> m_HasSpace;
     // Extra distance between neighbouring balls, in the spline's length units.
     double m_Gap = 0.1;
+    engine::Ref<BurstScriptableTween> m_BurstTween;
+    engine::Ref<MoveScriptableTween> m_MoveTween;
     engine::Ref<Vector2RuntimeScriptableVariable> m_ShuffleCenter;
     engine::Ref<ScriptableVariableBase<float>> m_ForwardSpeed;
     engine::Ref<ScriptableVariableBase<float>> m_ReverseSpeed;
@@ -101,7 +106,8 @@ private:
     void sortLinks();
     void killShuffleTween();
     void onObjectReachedSplineEnd();
-    void completeShuffle(const std::vector<double>& i_Positions);
+    // Gives each shuffled ball its new place; balls that left meanwhile are skipped.
+    void completeShuffle(const std::vector<std::pair<engine::Ref<engine::SceneObject>, double>>& i_NewPlaces);
     // A length along the spline as a path-position difference.
     double toPathDistance(double i_Length) const;
 

@@ -6,12 +6,15 @@
 #include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/SceneObjectRuntimeScriptableCollection.h"
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/BoolRuntimeScriptableVariable.h"
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/FloatRuntimeScriptableVariable.h"
+#include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/Vector2RuntimeScriptableVariable.h"
 #include "sdk/Scripts/Variables/Scriptable_Variables/FloatScriptableVariable.h"
 
+#include "support/CallLog.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -39,12 +42,20 @@ protected:
     SceneObjectRuntimeScriptableCollection& objects = Engine().GetAssets().Create<SceneObjectRuntimeScriptableCollection>("track objects");
     BoolRuntimeScriptableVariable& hasSpace = Engine().GetAssets().Create<BoolRuntimeScriptableVariable>("has space");
     FloatRuntimeScriptableVariable& furthest = Engine().GetAssets().Create<FloatRuntimeScriptableVariable>("furthest");
+    BurstScriptableTween& burst = Engine().GetAssets().Create<BurstScriptableTween>("burst");
+    MoveScriptableTween& move = Engine().GetAssets().Create<MoveScriptableTween>("move");
+    Vector2RuntimeScriptableVariable& shuffleCenter = Engine().GetAssets().Create<Vector2RuntimeScriptableVariable>("shuffle centre");
+    testsupport::CallLog log;
     SplineMoverModule* mover = nullptr;
 
     SplineMover()
     {
         forwardSpeed.m_Value = 1.0f;
         reverseSpeed.m_Value = 2.0f;
+        burst.Duration = 0.25f;
+        burst.m_MinBurstRadius = burst.m_MaxBurstRadius = 1.0f;
+        burst.m_BurstDirection = {0.0f, 1.0f};
+        move.Duration = 0.25f;
         Scene().Build("track", [this](engine::SceneObject& i_Root) {
             auto& container = i_Root.AddComponent<engine::SplineContainer>();
             container.SetSpline(engine::Spline({knot(0.0f), knot(8.0f)}));
@@ -56,6 +67,11 @@ protected:
             mover->m_ForwardSpeed = forwardSpeed;
             mover->m_ReverseSpeed = reverseSpeed;
             mover->m_FurthestObjectPathPosition = furthest;
+            mover->m_BurstTween = burst;
+            mover->m_MoveTween = move;
+            mover->m_ShuffleCenter = shuffleCenter;
+            log.Record(mover->OnShuffleTweenStart, "start");
+            log.Record(mover->OnShuffleTweenCompleted, "completed");
         });
     }
 
@@ -242,6 +258,90 @@ TEST_F(SplineMover, ClearingTheListDropsEveryLink)
     EXPECT_EQ(StepsOf(balls[0]), std::nullopt);
     Frames(1);
     EXPECT_TRUE(hasSpace.GetValue());
+}
+
+TEST_F(SplineMover, ShuffleOfOneBallCompletesAtTheNextUpdate)
+{
+    const auto balls = Place({20});
+    mover->ShufflePositions();
+    // Completion never comes inside the call, so it can be subscribed to afterwards.
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"start"}));
+    EXPECT_FALSE(mover->IsMovementEnabled());
+
+    Frames(1);
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"start", "completed"}));
+    EXPECT_TRUE(mover->IsMovementEnabled());
+    EXPECT_EQ(StepsOf(balls[0]), 20.0);
+    Frames(1);
+    EXPECT_EQ(StepsOf(balls[0]), 21.0);
+}
+
+TEST_F(SplineMover, ShuffleSwapsEveryPlaceButTheLeadingOne)
+{
+    const auto balls = Place({40, 32, 24, 16, 8});
+    std::vector<double> atCompletion;
+    mover->OnShuffleTweenCompleted.BindCall(log, [&] { atCompletion = StepsOf(balls); });
+    mover->ShufflePositions();
+    EXPECT_EQ(shuffleCenter.GetValue(), engine::Vector2(3.0f, 0.0f));
+
+    Frames(2);
+    EXPECT_EQ(StepsOf(balls), (std::vector<double>{40, 32, 24, 16, 8})); // halted meanwhile
+    Frames(8);
+    ASSERT_EQ(log.Entries(), (std::vector<std::string>{"start", "completed"}));
+    ASSERT_EQ(atCompletion.size(), 5u);
+    EXPECT_EQ(atCompletion[0], 40.0);
+    std::vector<double> others(atCompletion.begin() + 1, atCompletion.end());
+    std::ranges::sort(others);
+    EXPECT_EQ(others, (std::vector<double>{8, 16, 24, 32}));
+
+    // The movement after completion puts every ball back on the spline.
+    for (const auto& ball : balls) {
+        EXPECT_EQ(ball->GetTransform().GetPosition(), engine::Vector3(8.0f * static_cast<float>(*StepsOf(ball) * kStep), 0.0f, 0.0f))
+            << ball->GetName();
+    }
+}
+
+TEST_F(SplineMover, ShuffleIgnoredWhileRunningOrWithoutBalls)
+{
+    mover->ShufflePositions();
+    EXPECT_TRUE(log.Entries().empty());
+    EXPECT_TRUE(mover->IsMovementEnabled());
+
+    Place({40, 32, 24});
+    mover->ShufflePositions();
+    Frames(1);
+    mover->ShufflePositions();
+    Frames(10);
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"start", "completed"}));
+}
+
+TEST_F(SplineMover, DisablingDuringAShuffleDropsItAndStaysHalted)
+{
+    const auto balls = Place({40, 32, 24});
+    mover->ShufflePositions();
+    Frames(1);
+    mover->GetSceneObject().SetActive(false);
+    mover->GetSceneObject().SetActive(true);
+    Frames(10);
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"start"}));
+    EXPECT_FALSE(mover->IsMovementEnabled());
+    EXPECT_EQ(StepsOf(balls), (std::vector<double>{40, 32, 24}));
+}
+
+TEST_F(SplineMover, BallLeavingDuringAShuffleIsSkipped)
+{
+    const auto balls = Place({40, 32, 24, 16});
+    std::optional<double> leaderAtCompletion;
+    mover->OnShuffleTweenCompleted.BindCall(log, [&] { leaderAtCompletion = StepsOf(balls[0]); });
+    mover->ShufflePositions();
+    Frames(1);
+    objects.Remove(balls[2]);
+    Scene().Destroy(*balls[2]);
+    Frames(10);
+    ASSERT_EQ(log.Entries(), (std::vector<std::string>{"start", "completed"}));
+    EXPECT_EQ(objects.GetItemCount(), 3);
+    EXPECT_EQ(leaderAtCompletion, 40.0);
+    EXPECT_TRUE(StepsOf(balls[1]) && StepsOf(balls[3]));
 }
 
 } // namespace
