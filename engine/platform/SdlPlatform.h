@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/input/Input.h"
+#include "engine/math/Math.h"
+#include "engine/platform/Platform.h"
+#include "engine/render/RenderDevice.h"
+
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A portrait window (resizable, high-DPI aware, vsync; F11 toggles
+// fullscreen; closing it quits). Touches and the mouse become the engine's
+// touch list: each finger, and the left mouse button where there is no
+// finger, is one touch. Positions are pixels of the game area with the
+// origin at its bottom-left; the game area is the largest part of the
+// drawable with the reference aspect, centred, with black bars around it.
+// It runs the same under SDL's offscreen video driver.
+class SdlPlatform final : public Platform {
+public:
+    struct Settings {
+        std::string title = "Brindle Link";
+        int width = 540;
+        int height = 1170;
+    };
+    static constexpr int kReferenceWidth = 1080;
+    static constexpr int kReferenceHeight = 2340;
+
+    // Opens the window and draws the engine's frames into it. Throws SdlError
+    // when there is no display.
+    explicit SdlPlatform(Engine& io_Engine, const Settings& i_Settings);
+    explicit SdlPlatform(Engine& io_Engine) : SdlPlatform(io_Engine, Settings{}) {}
+
+    bool BeginFrame(Engine& io_Engine) override;
+    float GetFrameSeconds() override { return m_FrameSeconds; }
+    void EndFrame(Engine& io_Engine) override;
+
+    void ToggleFullscreen();
+    SDL_Window* GetWindow() const { return m_Device->GetWindow(); }
+    // The game area in drawable pixels (top-left origin, as SDL's).
+    const SDL_Rect& GetGameArea() const { return m_Area; }
+
+    // The largest centred rectangle of the reference aspect inside a drawable.
+    static SDL_Rect Letterbox(SDL_Point i_Drawable);
+    // A drawable pixel (top-left origin) as a game-area screen point (bottom-left origin).
+    static Vector2 ToGameArea(Vector2 i_DrawablePixel, const SDL_Rect& i_Area);
+
+private:
+    void updateArea(Engine& io_Engine);
+    void handle(const SDL_Event& i_Event);
+    Vector2 fromWindowPoint(int i_X, int i_Y) const;
+    int fingerFor(SDL_FingerID i_Finger);
+    int takeFreeId() const;
+    void cancelAll();
+
+    std::shared_ptr<RenderDevice> m_Device;
+    SDL_Rect m_Area{0, 0, 1, 1};
+    TouchTracker m_Touches;
+    std::vector<std::pair<SDL_FingerID, int>> m_Fingers; // SDL finger -> touch id
+    int m_MouseTouch = -1;                              // touch id of the held left button
+    std::array<bool, Input::kMouseButtons> m_Held{};
+    std::array<bool, Input::kMouseButtons> m_Down{};
+    std::array<bool, Input::kMouseButtons> m_Up{};
+    Vector2 m_MousePosition{0.0f};
+    std::uint64_t m_LastCounter = 0;
+    float m_FrameSeconds = 1.0f / 60.0f;
+};
+
+} // namespace engine

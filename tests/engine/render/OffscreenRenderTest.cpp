@@ -1,0 +1,186 @@
+#include "engine/camera/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TrailRenderer.h"
+#include "support/EngineFixture.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+
+// A real frame of SDL's renderer on the offscreen video driver, read back.
+class OffscreenRenderTest : public testsupport::EngineTest {
+protected:
+    static constexpr int kWidth = 216;
+    static constexpr int kHeight = 468;
+
+    OffscreenRenderTest()
+    {
+        Engine().GetSystem<engine::RenderSystem>().Attach(Engine(), engine::RenderDevice::CreateOffscreen(kWidth, kHeight),
+                                                          {0, 0, kWidth, kHeight});
+        auto& cameraObject = Scene().CreateObject("camera");
+        cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+        m_Camera = &cameraObject.AddComponent<engine::Camera>();
+        m_Camera->SetBackgroundColor(kBackground);
+        m_Camera->SetOrthographicSize(5.0f);
+    }
+
+    engine::Sprite& disc(const char* i_Name)
+    {
+        return Engine().GetAssets().Create<engine::Sprite>(i_Name, engine::ProceduralArt::Circle(64, Color::White()),
+                                                          64.0f);
+    }
+
+    engine::SpriteRenderer& spriteAt(engine::Sprite& i_Sprite, const Vector3& i_Position, const Color& i_Color,
+                                     int i_Order = 0)
+    {
+        auto& object = Scene().CreateObject(i_Sprite.GetName());
+        object.GetTransform().SetPosition(i_Position);
+        auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+        renderer.SetSprite(&i_Sprite);
+        renderer.SetColor(i_Color);
+        renderer.SetSortingOrder(i_Order);
+        return renderer;
+    }
+
+    engine::Image renderFrame()
+    {
+        auto& system = Engine().GetSystem<engine::RenderSystem>();
+        system.RequestCapture();
+        StepSeconds(1.0f / 60.0f);
+        auto frame = system.TakeCapture();
+        EXPECT_TRUE(frame.has_value());
+        return frame ? *frame : engine::Image(1, 1);
+    }
+
+    // The frame's pixel under a world point (screen rows count from the bottom, image rows from the top).
+    engine::Image::Pixel at(const engine::Image& i_Frame, const Vector3& i_World) const
+    {
+        const Vector3 screen = m_Camera->WorldToScreenPoint(i_World);
+        return i_Frame.GetPixel(static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y));
+    }
+
+    static void expectNear(const engine::Image::Pixel& i_Actual, const Color& i_Expected, const char* i_What)
+    {
+        const engine::Image::Pixel expected = engine::Image::ToPixel(i_Expected);
+        const int tolerance = 6;
+        EXPECT_TRUE(std::abs(i_Actual.r - expected.r) <= tolerance && std::abs(i_Actual.g - expected.g) <= tolerance &&
+                    std::abs(i_Actual.b - expected.b) <= tolerance)
+            << i_What << ": got " << int(i_Actual.r) << "," << int(i_Actual.g) << "," << int(i_Actual.b) << " expected "
+            << int(expected.r) << "," << int(expected.g) << "," << int(expected.b);
+    }
+
+    static constexpr Color kBackground{0.1f, 0.1f, 0.2f, 1.0f};
+    static constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+    static constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+    static constexpr Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
+    engine::Camera* m_Camera = nullptr;
+};
+
+TEST_F(OffscreenRenderTest, SpritesAndLinesLandAtTheirWorldPositions)
+{
+    engine::Sprite& sprite = disc("disc");
+    spriteAt(sprite, {1.2f, 2.0f, 0.0f}, kRed);
+    // Overlapping sprites: the higher sorting order is drawn on top, whatever the creation order.
+    spriteAt(sprite, {-1.2f, 2.0f, 0.0f}, kGreen, 2);
+    spriteAt(sprite, {-1.2f, 2.0f, 0.0f}, kRed, 1);
+
+    auto& line = Scene().CreateObject("line").AddComponent<engine::LineRenderer>();
+    const std::vector<Vector3> points{{-1.8f, -2.0f, 0.0f}, {1.8f, -2.0f, 0.0f}, {1.8f, -4.0f, 0.0f}};
+    line.SetPositions(points);
+    line.SetWidth(0.4f);
+    line.SetStartColor(kBlue);
+    line.SetEndColor(kGreen);
+
+    const engine::Image frame = renderFrame();
+    struct Probe {
+        Vector3 world;
+        Color expected;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {{1.2f, 2.0f, 0.0f}, kRed, "sprite centre"},
+        {{1.2f, 2.4f, 0.0f}, kRed, "inside the sprite's radius"},
+        {{1.2f, 2.7f, 0.0f}, kBackground, "beyond the sprite's radius"},
+        {{-1.2f, 2.0f, 0.0f}, kGreen, "higher sorting order on top"},
+        {{-1.8f, -2.0f, 0.0f}, kBlue, "line start colour"},
+        {{1.8f, -4.0f, 0.0f}, kGreen, "line end colour"},
+        {{0.0f, -2.15f, 0.0f}, Lerp(kBlue, kGreen, 1.8f / 5.6f), "gradient along the length"},
+        {{1.8f, -3.0f, 0.0f}, Lerp(kBlue, kGreen, 4.6f / 5.6f), "second segment"},
+        {{1.9f, -1.9f, 0.0f}, Lerp(kBlue, kGreen, 3.6f / 5.6f), "round join at the corner"},
+        {{0.0f, -2.5f, 0.0f}, kBackground, "beyond the line's half width"},
+        {{0.0f, 0.0f, 0.0f}, kBackground, "empty middle"},
+    };
+    for (const Probe& probe : probes) {
+        expectNear(at(frame, probe.world), probe.expected, probe.what);
+    }
+}
+
+TEST_F(OffscreenRenderTest, MaterialsScaleAndFlipChangeTheLook)
+{
+    engine::Image half(2, 1);
+    half.SetPixel(0, 0, engine::Image::ToPixel(kRed));
+    half.SetPixel(1, 0, engine::Image::ToPixel(kBlue));
+    auto& twoTone = Engine().GetAssets().Create<engine::Sprite>("twoTone", std::move(half), 1.0f);
+    auto& greyed = Engine().GetAssets().Create<engine::Material>("greyed", engine::Material::eLook::Greyed);
+
+    auto& plain = spriteAt(twoTone, {0.0f, 3.0f, 0.0f}, Color::White());
+    plain.GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    auto& flipped = spriteAt(twoTone, {0.0f, 0.0f, 0.0f}, Color::White());
+    flipped.GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    flipped.SetFlipX(true);
+    auto& grey = spriteAt(twoTone, {0.0f, -3.0f, 0.0f}, Color::White());
+    grey.GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+    grey.SetSharedMaterial(&greyed);
+
+    const engine::Image frame = renderFrame();
+    expectNear(at(frame, {-1.5f, 3.0f, 0.0f}), kRed, "left half, scaled out to x=-2");
+    expectNear(at(frame, {1.5f, 3.0f, 0.0f}), kBlue, "right half");
+    expectNear(at(frame, {-1.5f, 0.0f, 0.0f}), kBlue, "flipped: left is blue");
+    expectNear(at(frame, {1.5f, 0.0f, 0.0f}), kRed, "flipped: right is red");
+    const auto left = at(frame, {-1.5f, -3.0f, 0.0f});
+    EXPECT_TRUE(left.r == left.g && left.g == left.b) << "greyed material draws grey";
+    expectNear(at(frame, {0.0f, 4.5f, 0.0f}), kBackground, "above the scaled sprite");
+}
+
+TEST_F(OffscreenRenderTest, TrailFollowsAMovingObject)
+{
+    auto& object = Scene().CreateObject("comet");
+    auto& trail = object.AddComponent<engine::TrailRenderer>();
+    trail.SetStartColor(kGreen);
+    trail.SetEndColor(kGreen);
+    trail.SetWidth(0.4f);
+    trail.SetTime(10.0f);
+    for (int i = 0; i <= 8; ++i) {
+        object.GetTransform().SetPosition({-2.0f + 0.5f * static_cast<float>(i), 1.0f, 0.0f});
+        StepSeconds(0.1f);
+    }
+    const engine::Image frame = renderFrame();
+    for (float x : {-1.9f, 0.0f, 1.9f}) {
+        expectNear(at(frame, {x, 1.0f, 0.0f}), kGreen, "along the trail");
+    }
+    expectNear(at(frame, {0.0f, 1.5f, 0.0f}), kBackground, "beside the trail");
+}
+
+TEST_F(OffscreenRenderTest, UnloadedSpritesGiveBackTheirTextures)
+{
+    engine::Sprite& sprite = disc("temporary");
+    auto& renderer = spriteAt(sprite, {0.0f, 0.0f, 0.0f}, kRed);
+    renderFrame();
+    auto* device = Engine().GetSystem<engine::RenderSystem>().GetDevice();
+    EXPECT_EQ(device->GetTextureCount(), 1u);
+
+    Engine().GetAssets().Unload(sprite);
+    const engine::Image frame = renderFrame();
+    EXPECT_EQ(device->GetTextureCount(), 0u);
+    EXPECT_FALSE(renderer.GetSprite().IsSet());
+    expectNear(at(frame, {0.0f, 0.0f, 0.0f}), kBackground, "an unloaded sprite draws nothing");
+}
+
+} // namespace
