@@ -1,15 +1,30 @@
-#include "engine/platform/HeadlessPlatform.h"
-#include "engine/runtime/Engine.h"
+#include "app/CommandLine.h"
+#include "app/Launcher.h"
 
-#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <string_view>
+#include <vector>
 
-int main()
+int main(int argc, char** argv)
 {
-    engine::Engine game;
-    engine::HeadlessPlatform platform;
-    engine::RunOptions options;
-    options.maxFrames = 60;
-    engine::Run(game, platform, options);
-    std::printf("ran %llu frames\n", static_cast<unsigned long long>(game.GetClock().GetFrameCount()));
-    return 0;
+    using BrindleLink::App::CommandLine;
+    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+    BrindleLink::App::CommandLineOptions options;
+    try {
+        options = CommandLine::Parse(arguments);
+    } catch (const BrindleLink::App::CommandLineError& error) {
+        std::cerr << "brindle-link: " << error.what() << "\n";
+        return 2;
+    }
+    if (options.help) {
+        std::cout << CommandLine::Usage();
+        return 0;
+    }
+    try {
+        return BrindleLink::App::Launcher::Run(options, std::cout, std::cerr);
+    } catch (const std::exception& error) {
+        std::cerr << "brindle-link: " << error.what() << "\n";
+        return 1;
+    }
 }

@@ -24,13 +24,37 @@ void startVideo(const char* i_Driver)
         throw SdlError("cannot start SDL video");
     }
 }
+
+// Without a display server to talk to only the console (KMS) could show a
+// window; naming it keeps SDL from probing the others, which print errors.
+const char* windowedDriver()
+{
+    if (SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) {
+        return nullptr;
+    }
+    return "kmsdrm";
+}
+
+// SDL falls back to its offscreen or dummy driver by itself when nothing
+// else works; a window there is only real when that driver was asked for.
+void requireDisplay()
+{
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* requested = SDL_getenv("SDL_VIDEODRIVER");
+    const bool windowless = driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0);
+    if (windowless && !(requested && SDL_strcasecmp(requested, driver) == 0)) {
+        SDL_SetError("only SDL's %s video driver is available", driver);
+        throw SdlError("no display");
+    }
+}
 } // namespace
 
 std::shared_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& i_Title, int i_Width, int i_Height)
 {
     std::shared_ptr<RenderDevice> device(new RenderDevice());
-    startVideo(nullptr);
+    startVideo(windowedDriver());
     device->m_VideoStarted = true;
+    requireDisplay();
     device->m_Window = SDL_CreateWindow(i_Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, i_Width,
                                         i_Height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!device->m_Window) {

@@ -1,0 +1,120 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+#include <set>
+#include <vector>
+
+namespace BrindleLink::App {
+
+namespace {
+
+struct Option {
+    std::string_view name;
+    std::string_view value; // empty: a flag
+    std::string_view help;
+};
+
+constexpr Option kOptions[] = {
+    {"--help", "", "show this help and exit"},
+    {"--headless", "", "run without a window (fixed frame step, no input)"},
+    {"--frames", "N", "stop after N frames (N >= 1)"},
+    {"--seed", "N", "seed the game's random numbers (0..4294967295); default: a fresh seed"},
+    {"--store", "PATH", "the key-value store file (default: the user's data folder)"},
+    {"--screenshot", "FILE.png", "with --frames: write the last frame as a PNG image"},
+    {"--autoplay", "", "let the game play itself (later; accepted now)"},
+};
+
+template <class T>
+T parseNumber(std::string_view i_Option, std::string_view i_Text, T i_Low)
+{
+    T value{};
+    const auto [end, error] = std::from_chars(i_Text.data(), i_Text.data() + i_Text.size(), value);
+    if (i_Text.empty() || error != std::errc() || end != i_Text.data() + i_Text.size() || value < i_Low) {
+        throw CommandLineError(std::string(i_Option) + ": '" + std::string(i_Text) + "' is not a whole number from " +
+                               std::to_string(i_Low) + " to " + std::to_string(std::numeric_limits<T>::max()));
+    }
+    return value;
+}
+
+} // namespace
+
+CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Arguments)
+{
+    CommandLineOptions options;
+    std::set<std::string_view> seen;
+    for (std::size_t i = 0; i < i_Arguments.size(); ++i) {
+        const std::string_view argument = i_Arguments[i];
+        const auto equals = argument.find('=');
+        const std::string_view name = argument.substr(0, equals);
+        const Option* option = nullptr;
+        for (const Option& candidate : kOptions) {
+            if (candidate.name == name) {
+                option = &candidate;
+            }
+        }
+        if (!option) {
+            throw CommandLineError("unknown option '" + std::string(argument) + "' (see --help)");
+        }
+        if (!seen.insert(option->name).second) {
+            throw CommandLineError(std::string(name) + " is given more than once");
+        }
+
+        std::string_view value;
+        if (option->value.empty()) {
+            if (equals != std::string_view::npos) {
+                throw CommandLineError(std::string(name) + " takes no value");
+            }
+        } else if (equals != std::string_view::npos) {
+            value = argument.substr(equals + 1);
+        } else if (i + 1 < i_Arguments.size()) {
+            value = i_Arguments[++i];
+        } else {
+            throw CommandLineError(std::string(name) + " needs a value: " + std::string(name) + " " +
+                                   std::string(option->value));
+        }
+
+        if (name == "--help") {
+            options.help = true;
+        } else if (name == "--headless") {
+            options.headless = true;
+        } else if (name == "--autoplay") {
+            options.autoplay = true;
+        } else if (name == "--frames") {
+            options.frames = parseNumber<std::uint64_t>(name, value, 1);
+        } else if (name == "--seed") {
+            options.seed = parseNumber<std::uint32_t>(name, value, 0);
+        } else if (name == "--store") {
+            if (value.empty()) {
+                throw CommandLineError("--store: the path is empty");
+            }
+            options.store = std::filesystem::path(value);
+        } else if (name == "--screenshot") {
+            const std::filesystem::path path(value);
+            if (value.empty() || path.extension() != ".png") {
+                throw CommandLineError("--screenshot: '" + std::string(value) + "' is not a .png file name");
+            }
+            options.screenshot = path;
+        }
+    }
+    if (!options.screenshot.empty() && options.frames == 0) {
+        throw CommandLineError("--screenshot needs --frames N (which frame to write)");
+    }
+    return options;
+}
+
+std::string CommandLine::Usage()
+{
+    std::string usage = "usage: brindle-link [options]\n\noptions:\n";
+    for (const Option& option : kOptions) {
+        std::string left = "  " + std::string(option.name);
+        if (!option.value.empty()) {
+            left += " " + std::string(option.value);
+        }
+        left.resize(std::max<std::size_t>(left.size() + 2, 26), ' ');
+        usage += left + std::string(option.help) + "\n";
+    }
+    return usage;
+}
+
+} // namespace BrindleLink::App

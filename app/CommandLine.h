@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace BrindleLink::App {
+
+// A command line that cannot be used; the message names the option.
+class CommandLineError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct CommandLineOptions {
+    bool help = false;
+    bool headless = false;
+    std::uint64_t frames = 0; // 0: until the player quits
+    std::optional<std::uint32_t> seed;
+    std::filesystem::path store; // empty: the default store
+    std::filesystem::path screenshot;
+    bool autoplay = false;
+};
+
+// brindle-link's options: "--name value" or "--name=value".
+class CommandLine {
+public:
+    // The arguments after the program name. Throws CommandLineError.
+    static CommandLineOptions Parse(std::span<const std::string_view> i_Arguments);
+    static std::string Usage();
+};
+
+} // namespace BrindleLink::App

@@ -1,0 +1,78 @@
+#include "app/Launcher.h"
+#include "engine/render/Image.h"
+#include "support/EngineFixture.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using BrindleLink::App::CommandLineOptions;
+using BrindleLink::App::Launcher;
+
+// The whole game run as brindle-link would run it (SDL's offscreen video
+// driver stands in for the display).
+class LauncherTest : public ::testing::Test {
+protected:
+    CommandLineOptions options(bool i_Headless)
+    {
+        CommandLineOptions result;
+        result.headless = i_Headless;
+        result.frames = 3;
+        result.seed = 7;
+        result.store = m_Directory.Path() / "store.sqlite3";
+        result.screenshot = m_Directory.Path() / "shot.png";
+        return result;
+    }
+    int launch(const CommandLineOptions& i_Options) { return Launcher::Run(i_Options, m_Output, m_Errors); }
+
+    testsupport::TempDirectory m_Directory;
+    std::ostringstream m_Output;
+    std::ostringstream m_Errors;
+};
+
+TEST_F(LauncherTest, ScreenshotsComeFromHeadlessAndWindowedRuns)
+{
+    for (bool headless : {true, false}) {
+        const CommandLineOptions run = options(headless);
+        std::filesystem::remove(run.screenshot);
+        ASSERT_EQ(launch(run), 0) << m_Errors.str();
+        const engine::Image shot = engine::Image::LoadPng(run.screenshot);
+        EXPECT_EQ(shot.GetWidth(), 540) << (headless ? "headless" : "windowed");
+        EXPECT_EQ(shot.GetHeight(), 1170);
+        EXPECT_EQ(shot.GetPixel(270, 585).a, 255);
+    }
+    EXPECT_EQ(m_Errors.str(), "");
+    EXPECT_TRUE(std::filesystem::exists(m_Directory.Path() / "store.sqlite3")) << "the store named on the command line";
+}
+
+TEST_F(LauncherTest, WithoutADisplayItSaysSoOnceAndRunsHeadless)
+{
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string saved = previous ? previous : "";
+    setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+    CommandLineOptions run = options(false);
+    run.screenshot.clear();
+    const int result = launch(run);
+    if (previous) {
+        setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+
+    EXPECT_EQ(result, 0);
+    const std::string errors = m_Errors.str();
+    EXPECT_NE(errors.find("no display available"), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+}
+
+TEST_F(LauncherTest, AFailedScreenshotWriteIsAnError)
+{
+    CommandLineOptions run = options(true);
+    run.screenshot = m_Directory.Path() / "missing-folder" / "shot.png";
+    EXPECT_THROW(launch(run), std::runtime_error);
+}
+
+} // namespace
