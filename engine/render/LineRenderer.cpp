@@ -54,7 +54,7 @@ void LineRenderer::Draw(RenderBatch& io_Batch) const
         const float t = length > 0.0f ? along[i] / length : 0.0f;
         colors[i] = Finish(Lerp(m_StartColor, m_EndColor, t));
     }
-    io_Batch.AddPolyline(m_Positions, colors, m_Width, m_Loop, true);
+    io_Batch.AddPolyline(m_Positions, colors, m_Width, m_Loop);
 }
 
 } // namespace engine

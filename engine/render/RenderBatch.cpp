@@ -64,16 +64,22 @@ int RenderBatch::vertex(const Vector2& i_Position, const SDL_Color& i_Color, flo
 void RenderBatch::AddSprite(const Sprite& i_Sprite, float i_Saturation, const Matrix4& i_LocalToWorld,
                             const Color& i_Color, bool i_FlipX, bool i_FlipY)
 {
-    use(m_Device->GetTexture(i_Sprite, i_Saturation));
+    const RenderDevice::SpriteTexture texture = m_Device->GetTexture(i_Sprite, i_Saturation);
+    use(texture.texture);
     const Vector2 size = i_Sprite.GetWorldSize();
     const Vector2 low = -i_Sprite.GetPivot() * size;
     const Vector2 high = low + size;
     const SDL_Color color = ToSdl(i_Color);
     // Texture rows run from the top, world y upwards.
-    const float u0 = i_FlipX ? 1.0f : 0.0f;
-    const float u1 = 1.0f - u0;
-    const float v0 = i_FlipY ? 0.0f : 1.0f;
-    const float v1 = 1.0f - v0;
+    const SDL_FRect& area = texture.area;
+    const float left = area.x;
+    const float right = area.x + area.w;
+    const float top = area.y;
+    const float bottom = area.y + area.h;
+    const float u0 = i_FlipX ? right : left;
+    const float u1 = i_FlipX ? left : right;
+    const float v0 = i_FlipY ? top : bottom;
+    const float v1 = i_FlipY ? bottom : top;
     auto corner = [&](float i_X, float i_Y, float i_U, float i_V) {
         return vertex(ToPixels(Vector3(i_LocalToWorld * Vector4(i_X, i_Y, 0.0f, 1.0f))), color, i_U, i_V);
     };
@@ -101,64 +107,105 @@ void RenderBatch::AddDisc(const Vector2& i_CentrePixels, float i_RadiusPixels, c
     }
 }
 
-void RenderBatch::AddPolyline(std::span<const Vector3> i_Points, std::span<const Color> i_Colors, float i_Width,
-                              bool i_Loop, bool i_RoundJoins)
+void RenderBatch::addArc(const Vector2& i_Centre, const Vector2& i_From, float i_Angle, const SDL_Color& i_Color,
+                         const Vector2& i_FanOrigin)
 {
-    const std::size_t count = std::min(i_Points.size(), i_Colors.size());
+    // Steps of at most ~10 degrees keep the edge round at line widths used here.
+    const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(i_Angle) / (kPi / 18.0f))));
+    const int centre = vertex(i_FanOrigin, i_Color);
+    for (int k = 0; k <= steps; ++k) {
+        const float angle = i_Angle * static_cast<float>(k) / static_cast<float>(steps);
+        const float c = std::cos(angle);
+        const float s = std::sin(angle);
+        vertex(i_Centre + Vector2(i_From.x * c - i_From.y * s, i_From.x * s + i_From.y * c), i_Color);
+    }
+    for (int k = 0; k < steps; ++k) {
+        m_Indices.insert(m_Indices.end(), {centre, centre + 1 + k, centre + 2 + k});
+    }
+}
+
+void RenderBatch::AddPolyline(std::span<const Vector3> i_Points, std::span<const Color> i_Colors, float i_Width,
+                              bool i_Loop)
+{
     const float half = 0.5f * i_Width * m_View.pixelsPerUnit;
-    if (count == 0 || half <= 0.0f) {
+    if (half <= 0.0f) {
         return;
     }
     use(nullptr);
+    // Points that land on the same pixel as the previous one add nothing.
     m_Pixels.clear();
-    for (std::size_t i = 0; i < count; ++i) {
-        m_Pixels.push_back(ToPixels(i_Points[i]));
+    m_Colors.clear();
+    const std::size_t given = std::min(i_Points.size(), i_Colors.size());
+    for (std::size_t i = 0; i < given; ++i) {
+        const Vector2 pixel = ToPixels(i_Points[i]);
+        if (m_Pixels.empty() || glm::length(pixel - m_Pixels.back()) > 1e-3f) {
+            m_Pixels.push_back(pixel);
+            m_Colors.push_back(ToSdl(i_Colors[i]));
+        }
     }
-    auto colorAt = [&](std::size_t i_Index) { return ToSdl(i_Colors[i_Index]); };
-    const std::size_t segments = i_Loop && count > 2 ? count : count - 1;
-
-    if (i_RoundJoins) {
-        // Each segment a quad; a disc on every point fills joins and ends.
-        for (std::size_t s = 0; s < segments; ++s) {
-            const std::size_t j = (s + 1) % count;
-            const Vector2 a = m_Pixels[s];
-            const Vector2 b = m_Pixels[j];
-            const float length = glm::length(b - a);
-            if (length <= 0.0f) {
-                continue;
-            }
-            const Vector2 normal = Vector2(-(b.y - a.y), b.x - a.x) * (half / length);
-            const int v = vertex(a + normal, colorAt(s));
-            vertex(a - normal, colorAt(s));
-            vertex(b + normal, colorAt(j));
-            vertex(b - normal, colorAt(j));
-            m_Indices.insert(m_Indices.end(), {v, v + 1, v + 2, v + 1, v + 3, v + 2});
-        }
-        for (std::size_t i = 0; i < count; ++i) {
-            AddDisc(m_Pixels[i], half, colorAt(i));
-        }
+    const std::size_t count = m_Pixels.size();
+    if (count == 0) {
         return;
     }
+    if (count == 1) {
+        AddDisc(m_Pixels[0], half, m_Colors[0]);
+        return;
+    }
+    const bool loop = i_Loop && count > 2;
+    const std::size_t segments = loop ? count : count - 1;
+    auto direction = [&](std::size_t i_Segment) {
+        return glm::normalize(m_Pixels[(i_Segment + 1) % count] - m_Pixels[i_Segment]);
+    };
+    auto normal = [&](const Vector2& i_Direction) { return Vector2(-i_Direction.y, i_Direction.x) * half; };
 
-    // A strip whose width follows the mean direction at each point: fine for
-    // dense points (trails), and it does not double the alpha where pieces overlap.
-    int previous = -1;
-    for (std::size_t i = 0; i < count; ++i) {
-        const Vector2 back = i > 0 ? m_Pixels[i] - m_Pixels[i - 1] : Vector2(0.0f);
-        const Vector2 ahead = i + 1 < count ? m_Pixels[i + 1] - m_Pixels[i] : Vector2(0.0f);
-        Vector2 direction = (glm::length(back) > 0.0f ? glm::normalize(back) : Vector2(0.0f)) +
-                            (glm::length(ahead) > 0.0f ? glm::normalize(ahead) : Vector2(0.0f));
-        if (glm::length(direction) <= 0.0f) {
-            continue;
+    // Each segment is a quad: start left, start right, end left, end right.
+    m_Quads.clear();
+    for (std::size_t s = 0; s < segments; ++s) {
+        const Vector2 n = normal(direction(s));
+        const Vector2 a = m_Pixels[s];
+        const Vector2 b = m_Pixels[(s + 1) % count];
+        m_Quads.push_back({a + n, a - n, b + n, b - n});
+    }
+    // At each join the quads meet at the inner corner where their inner edges
+    // cross (so a see-through line is not doubled there), and a round wedge
+    // fills the outside of the turn.
+    m_Wedges.clear();
+    for (std::size_t i = loop ? 0 : 1; i < (loop ? count : count - 1); ++i) {
+        const std::size_t before = (i + segments - 1) % segments;
+        const std::size_t after = i % segments;
+        const Vector2 in = direction(before);
+        const Vector2 out = direction(after);
+        const float turn = std::atan2(in.x * out.y - in.y * out.x, glm::dot(in, out));
+        Vector2 origin = m_Pixels[i];
+        const float shortest = std::min(glm::length(m_Pixels[i] - m_Pixels[before]),
+                                        glm::length(m_Pixels[(after + 1) % count] - m_Pixels[i]));
+        if (std::abs(turn) > 1e-4f && half * std::tan(0.5f * std::abs(turn)) <= shortest) {
+            const float side = turn > 0.0f ? 1.0f : -1.0f; // the inner side: +normal when turning towards it
+            const Vector2 corner =
+                m_Pixels[i] + side * glm::normalize(normal(in) + normal(out)) * (half / std::cos(0.5f * turn));
+            const std::size_t edge = turn > 0.0f ? 0 : 1;
+            m_Quads[before][2 + edge] = corner;
+            m_Quads[after][edge] = corner;
+            origin = corner;
         }
-        direction = glm::normalize(direction);
-        const Vector2 normal = Vector2(-direction.y, direction.x) * half;
-        const int v = vertex(m_Pixels[i] + normal, colorAt(i));
-        vertex(m_Pixels[i] - normal, colorAt(i));
-        if (previous >= 0) {
-            m_Indices.insert(m_Indices.end(), {previous, previous + 1, v, previous + 1, v + 1, v});
-        }
-        previous = v;
+        m_Wedges.push_back({i, turn > 0.0f ? -normal(in) : normal(in), turn, origin});
+    }
+    for (std::size_t s = 0; s < segments; ++s) {
+        const std::size_t j = (s + 1) % count;
+        const auto& q = m_Quads[s];
+        const int v = vertex(q[0], m_Colors[s]);
+        vertex(q[1], m_Colors[s]);
+        vertex(q[2], m_Colors[j]);
+        vertex(q[3], m_Colors[j]);
+        m_Indices.insert(m_Indices.end(), {v, v + 1, v + 2, v + 1, v + 3, v + 2});
+    }
+    for (const Wedge& wedge : m_Wedges) {
+        addArc(m_Pixels[wedge.point], wedge.from, wedge.angle, m_Colors[wedge.point], wedge.origin);
+    }
+    // Round ends: half discs around the first and the last point.
+    if (!loop) {
+        addArc(m_Pixels[0], normal(direction(0)), kPi, m_Colors[0], m_Pixels[0]);
+        addArc(m_Pixels[count - 1], -normal(direction(count - 2)), kPi, m_Colors[count - 1], m_Pixels[count - 1]);
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <vector>
 
@@ -33,10 +35,9 @@ public:
 
     void AddSprite(const Sprite& i_Sprite, float i_Saturation, const Matrix4& i_LocalToWorld, const Color& i_Color,
                    bool i_FlipX, bool i_FlipY);
-    // A thick line through world points with a colour per point; round joins
-    // and ends put a disc on every point.
-    void AddPolyline(std::span<const Vector3> i_Points, std::span<const Color> i_Colors, float i_Width, bool i_Loop,
-                     bool i_RoundJoins);
+    // A thick line through world points with a colour per point, with round
+    // joins and (unless looped) round ends.
+    void AddPolyline(std::span<const Vector3> i_Points, std::span<const Color> i_Colors, float i_Width, bool i_Loop);
     void AddDisc(const Vector2& i_CentrePixels, float i_RadiusPixels, const SDL_Color& i_Color);
 
     // Geometry calls made since Begin (for benchmarks and tests).
@@ -47,6 +48,10 @@ public:
 private:
     void use(SDL_Texture* i_Texture);
     void flush();
+    // The arc around i_Centre from i_Centre + i_From, i_Angle radians on,
+    // filled as a fan from i_FanOrigin.
+    void addArc(const Vector2& i_Centre, const Vector2& i_From, float i_Angle, const SDL_Color& i_Color,
+                const Vector2& i_FanOrigin);
     int vertex(const Vector2& i_Position, const SDL_Color& i_Color, float i_U = 0.0f, float i_V = 0.0f);
 
     RenderDevice* m_Device = nullptr;
@@ -55,6 +60,15 @@ private:
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indices;
     std::vector<Vector2> m_Pixels;
+    std::vector<SDL_Color> m_Colors;
+    struct Wedge {
+        std::size_t point;
+        Vector2 from;
+        float angle;
+        Vector2 origin;
+    };
+    std::vector<std::array<Vector2, 4>> m_Quads;
+    std::vector<Wedge> m_Wedges;
     int m_DrawCalls = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace engine {
@@ -100,7 +101,12 @@ void RenderDevice::createRenderer()
 RenderDevice::~RenderDevice()
 {
     for (auto& [key, entry] : m_Textures) {
-        SDL_DestroyTexture(entry.texture);
+        if (!entry.page) {
+            SDL_DestroyTexture(entry.texture.texture);
+        }
+    }
+    for (const auto& page : m_Pages) {
+        SDL_DestroyTexture(page->texture);
     }
     if (m_Target) {
         SDL_DestroyTexture(m_Target);
@@ -132,7 +138,26 @@ std::size_t RenderDevice::KeyHash::operator()(const Key& i_Key) const noexcept
     return std::hash<const void*>()(i_Key.sprite) ^ (std::hash<float>()(i_Key.saturation) << 1);
 }
 
-SDL_Texture* RenderDevice::GetTexture(const Sprite& i_Sprite, float i_Saturation)
+namespace {
+constexpr int kPageSize = 2048;
+constexpr int kLargestAtlasSprite = 512;
+// Border pixels repeated around each atlas entry, so filtering at a sprite's
+// edge never picks up its neighbour.
+constexpr int kPadding = 2;
+
+SDL_Texture* createTexture(SDL_Renderer* i_Renderer, int i_Width, int i_Height)
+{
+    SDL_Texture* texture = SDL_CreateTexture(i_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, i_Width, i_Height);
+    if (!texture) {
+        throw SdlError("cannot create a " + std::to_string(i_Width) + "x" + std::to_string(i_Height) + " texture");
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return texture;
+}
+} // namespace
+
+RenderDevice::SpriteTexture RenderDevice::GetTexture(const Sprite& i_Sprite, float i_Saturation)
 {
     const Key key{&i_Sprite, i_Saturation};
     auto found = m_Textures.find(key);
@@ -141,40 +166,94 @@ SDL_Texture* RenderDevice::GetTexture(const Sprite& i_Sprite, float i_Saturation
         if (found->second.lifeline.lock() == i_Sprite.GetLifeline()) {
             return found->second.texture;
         }
-        SDL_DestroyTexture(found->second.texture);
+        release(found->second);
         m_Textures.erase(found);
     }
 
-    const Image& image = i_Sprite.GetImage();
-    std::vector<Image::Pixel> pixels = image.GetPixels();
+    std::vector<Image::Pixel> pixels = i_Sprite.GetImage().GetPixels();
     if (i_Saturation < 1.0f) {
         const Material look(i_Saturation, Color::White());
         for (Image::Pixel& pixel : pixels) {
             pixel = Image::ToPixel(look.Apply(Image::ToColor(pixel)));
         }
     }
-    SDL_Texture* texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                             image.GetWidth(), image.GetHeight());
-    if (!texture) {
-        throw SdlError("cannot create a texture for sprite \"" + i_Sprite.GetName() + "\"");
+    const Entry entry = upload(i_Sprite, pixels);
+    m_Textures.emplace(key, entry);
+    return entry.texture;
+}
+
+RenderDevice::Entry RenderDevice::upload(const Sprite& i_Sprite, const std::vector<Image::Pixel>& i_Pixels)
+{
+    const int width = i_Sprite.GetImage().GetWidth();
+    const int height = i_Sprite.GetImage().GetHeight();
+    Entry entry{i_Sprite.GetLifeline(), {}, nullptr};
+    if (width > kLargestAtlasSprite || height > kLargestAtlasSprite) {
+        entry.texture.texture = createTexture(m_Renderer, width, height);
+        SDL_UpdateTexture(entry.texture.texture, nullptr, i_Pixels.data(), width * static_cast<int>(sizeof(Image::Pixel)));
+        return entry;
     }
-    SDL_UpdateTexture(texture, nullptr, pixels.data(), image.GetWidth() * static_cast<int>(sizeof(Image::Pixel)));
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-    m_Textures.emplace(key, Entry{i_Sprite.GetLifeline(), texture});
-    return texture;
+
+    const int paddedW = width + 2 * kPadding;
+    const int paddedH = height + 2 * kPadding;
+    Page* page = m_Pages.empty() ? nullptr : m_Pages.back().get();
+    if (page && page->cursorX + paddedW > kPageSize) {
+        page->shelfY += page->shelfHeight;
+        page->shelfHeight = 0;
+        page->cursorX = 0;
+    }
+    if (!page || page->shelfY + paddedH > kPageSize) {
+        auto fresh = std::make_unique<Page>();
+        fresh->texture = createTexture(m_Renderer, kPageSize, kPageSize);
+        page = fresh.get();
+        m_Pages.push_back(std::move(fresh));
+    }
+
+    std::vector<Image::Pixel> padded(static_cast<std::size_t>(paddedW) * static_cast<std::size_t>(paddedH));
+    for (int y = 0; y < paddedH; ++y) {
+        const int sourceY = std::clamp(y - kPadding, 0, height - 1);
+        for (int x = 0; x < paddedW; ++x) {
+            const int sourceX = std::clamp(x - kPadding, 0, width - 1);
+            padded[static_cast<std::size_t>(y * paddedW + x)] = i_Pixels[static_cast<std::size_t>(sourceY * width + sourceX)];
+        }
+    }
+    const SDL_Rect place{page->cursorX, page->shelfY, paddedW, paddedH};
+    SDL_UpdateTexture(page->texture, &place, padded.data(), paddedW * static_cast<int>(sizeof(Image::Pixel)));
+    page->cursorX += paddedW;
+    page->shelfHeight = std::max(page->shelfHeight, paddedH);
+    ++page->users;
+
+    const float size = static_cast<float>(kPageSize);
+    entry.page = page;
+    entry.texture = {page->texture,
+                     {static_cast<float>(place.x + kPadding) / size, static_cast<float>(place.y + kPadding) / size,
+                      static_cast<float>(width) / size, static_cast<float>(height) / size}};
+    return entry;
+}
+
+void RenderDevice::release(const Entry& i_Entry)
+{
+    if (!i_Entry.page) {
+        SDL_DestroyTexture(i_Entry.texture.texture);
+        return;
+    }
+    // A page is given back once no sprite uses it any more.
+    if (--i_Entry.page->users == 0) {
+        SDL_DestroyTexture(i_Entry.page->texture);
+        std::erase_if(m_Pages, [&](const auto& i_Page) { return i_Page.get() == i_Entry.page; });
+    }
 }
 
 void RenderDevice::ForgetUnloadedSprites()
 {
-    std::erase_if(m_Textures, [](const auto& i_Item) {
-        const auto lifeline = i_Item.second.lifeline.lock();
+    for (auto it = m_Textures.begin(); it != m_Textures.end();) {
+        const auto lifeline = it->second.lifeline.lock();
         if (lifeline && lifeline->alive) {
-            return false;
+            ++it;
+            continue;
         }
-        SDL_DestroyTexture(i_Item.second.texture);
-        return true;
-    });
+        release(it->second);
+        it = m_Textures.erase(it);
+    }
 }
 
 Image RenderDevice::ReadPixels(const SDL_Rect& i_Area) const

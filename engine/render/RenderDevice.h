@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 
@@ -42,11 +43,19 @@ public:
     // The drawable size in pixels (high-DPI aware), or the offscreen target's size.
     SDL_Point GetOutputSize() const;
 
-    // The sprite's texture at a saturation (1: as drawn, 0: grey), made on first use.
-    SDL_Texture* GetTexture(const Sprite& i_Sprite, float i_Saturation);
-    // Frees the textures of sprites that have been unloaded.
+    // Where a sprite's pixels are: a texture and the part of it (fractions).
+    struct SpriteTexture {
+        SDL_Texture* texture = nullptr;
+        SDL_FRect area{0.0f, 0.0f, 1.0f, 1.0f};
+    };
+    // The sprite's pixels at a saturation (1: as drawn, 0: grey), uploaded on
+    // first use. Small sprites share atlas textures, so a scene of many
+    // sprites draws in few calls.
+    SpriteTexture GetTexture(const Sprite& i_Sprite, float i_Saturation);
+    // Frees the texture space of sprites that have been unloaded.
     void ForgetUnloadedSprites();
     std::size_t GetTextureCount() const { return m_Textures.size(); }
+    std::size_t GetAtlasPageCount() const { return m_Pages.size(); }
 
     // The pixels of an area of what was drawn (top-left origin, as SDL's).
     Image ReadPixels(const SDL_Rect& i_Area) const;
@@ -60,19 +69,31 @@ private:
     struct KeyHash {
         std::size_t operator()(const Key& i_Key) const noexcept;
     };
+    // One atlas texture, filled shelf by shelf.
+    struct Page {
+        SDL_Texture* texture = nullptr;
+        int shelfY = 0;
+        int shelfHeight = 0;
+        int cursorX = 0;
+        int users = 0;
+    };
     struct Entry {
         std::weak_ptr<detail::Lifeline> lifeline;
-        SDL_Texture* texture;
+        SpriteTexture texture;
+        Page* page = nullptr; // null: a texture of its own
     };
 
     RenderDevice() = default;
     void createRenderer();
+    Entry upload(const Sprite& i_Sprite, const std::vector<Image::Pixel>& i_Pixels);
+    void release(const Entry& i_Entry);
 
     bool m_VideoStarted = false;
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Texture* m_Target = nullptr;
     std::unordered_map<Key, Entry, KeyHash> m_Textures;
+    std::vector<std::unique_ptr<Page>> m_Pages;
 };
 
 } // namespace engine

@@ -49,7 +49,7 @@ void TrailRenderer::Draw(RenderBatch& io_Batch) const
     // The ribbon reaches the object even between recorded points.
     positions.push_back(GetTransform().GetPosition());
     colors.push_back(Finish(m_StartColor));
-    io_Batch.AddPolyline(positions, colors, m_Width, false, false);
+    io_Batch.AddPolyline(positions, colors, m_Width, false);
 }
 
 } // namespace engine

@@ -122,6 +122,24 @@ TEST_F(OffscreenRenderTest, SpritesAndLinesLandAtTheirWorldPositions)
     }
 }
 
+TEST_F(OffscreenRenderTest, SeeThroughLinesAreEvenAtJoinsAndEnds)
+{
+    auto& line = Scene().CreateObject("zigzag").AddComponent<engine::LineRenderer>();
+    const std::vector<Vector3> points{{-1.5f, -1.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {1.5f, -1.0f, 0.0f}};
+    line.SetPositions(points);
+    line.SetWidth(0.5f);
+    line.SetColor({1.0f, 1.0f, 1.0f, 0.5f});
+
+    const engine::Image frame = renderFrame();
+    const Color blended = Lerp(kBackground, Color::White(), 0.5f);
+    expectNear(at(frame, {-0.75f, 0.0f, 0.0f}), blended, "middle of a segment");
+    expectNear(at(frame, {0.0f, 1.0f, 0.0f}), blended, "the join");
+    expectNear(at(frame, {0.0f, 0.8f, 0.0f}), blended, "inside of the turn");
+    expectNear(at(frame, {0.0f, 1.2f, 0.0f}), blended, "outside of the turn (round wedge)");
+    expectNear(at(frame, {-1.5f, -1.0f, 0.0f}), blended, "round end");
+    expectNear(at(frame, {0.0f, 1.4f, 0.0f}), kBackground, "beyond the wedge");
+}
+
 TEST_F(OffscreenRenderTest, MaterialsScaleAndFlipChangeTheLook)
 {
     engine::Image half(2, 1);
@@ -171,14 +189,21 @@ TEST_F(OffscreenRenderTest, TrailFollowsAMovingObject)
 TEST_F(OffscreenRenderTest, UnloadedSpritesGiveBackTheirTextures)
 {
     engine::Sprite& sprite = disc("temporary");
+    engine::Sprite& other = disc("other");
     auto& renderer = spriteAt(sprite, {0.0f, 0.0f, 0.0f}, kRed);
+    spriteAt(other, {1.0f, 0.0f, 0.0f}, kRed);
     renderFrame();
-    auto* device = Engine().GetSystem<engine::RenderSystem>().GetDevice();
-    EXPECT_EQ(device->GetTextureCount(), 1u);
+    auto& system = Engine().GetSystem<engine::RenderSystem>();
+    auto* device = system.GetDevice();
+    EXPECT_EQ(device->GetTextureCount(), 2u);
+    EXPECT_EQ(device->GetAtlasPageCount(), 1u) << "small sprites share an atlas";
+    EXPECT_EQ(system.GetLastDrawCalls(), 1) << "and draw in one call";
 
     Engine().GetAssets().Unload(sprite);
+    Engine().GetAssets().Unload(other);
     const engine::Image frame = renderFrame();
     EXPECT_EQ(device->GetTextureCount(), 0u);
+    EXPECT_EQ(device->GetAtlasPageCount(), 0u);
     EXPECT_FALSE(renderer.GetSprite().IsSet());
     expectNear(at(frame, {0.0f, 0.0f, 0.0f}), kBackground, "an unloaded sprite draws nothing");
 }
