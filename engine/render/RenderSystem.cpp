@@ -65,17 +65,25 @@ void RenderSystem::Render(Engine& io_Engine)
     SDL_Renderer* renderer = m_Device->GetRenderer();
     m_Device->ForgetUnloadedSprites();
 
-    // Bars around the game area stay black.
+    // Bars around the game area stay black; the area takes the camera's
+    // background (one clear when the area is the whole output).
+    const Camera* camera = io_Engine.GetScene().GetMainCamera();
+    const SDL_Color background = camera ? RenderBatch::ToSdl(camera->GetBackgroundColor()) : SDL_Color{0, 0, 0, 255};
+    const SDL_Point output = m_Device->GetOutputSize();
+    const bool wholeOutput = m_Area.x == 0 && m_Area.y == 0 && m_Area.w == output.x && m_Area.h == output.y;
     SDL_RenderSetViewport(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
+    if (wholeOutput) {
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(renderer);
+    } else {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+        SDL_RenderFillRect(renderer, &m_Area);
+    }
     SDL_RenderSetViewport(renderer, &m_Area);
 
-    const Camera* camera = io_Engine.GetScene().GetMainCamera();
     if (camera) {
-        const SDL_Color background = RenderBatch::ToSdl(camera->GetBackgroundColor());
-        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
-        SDL_RenderFillRect(renderer, nullptr);
 
         const Vector3 eye = camera->GetTransform().GetPosition();
         RenderBatch::View view;

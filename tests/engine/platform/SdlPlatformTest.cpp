@@ -3,6 +3,8 @@
 #include "engine/render/RenderSystem.h"
 #include "support/EngineFixture.h"
 
+#include <array>
+
 namespace {
 
 using engine::SdlPlatform;
@@ -77,10 +79,23 @@ TEST_F(SdlPlatformTest, ReportsTheGameAreaToTheScreen)
     EXPECT_EQ(Engine().GetScreen().GetWidth(), 540);
     EXPECT_EQ(Engine().GetScreen().GetHeight(), 1170);
 
+    auto& camera = Scene().CreateObject("camera").AddComponent<engine::Camera>();
+    camera.SetBackgroundColor({0.0f, 1.0f, 0.0f, 1.0f});
     SDL_SetWindowSize(m_Window.GetWindow(), 800, 1170);
-    frame();
+    ASSERT_TRUE(m_Window.BeginFrame(Engine()));
+    Engine().Step(1.0f / 60.0f);
     EXPECT_EQ(Engine().GetScreen().GetWidth(), 540) << "letterboxed, not stretched";
     EXPECT_EQ(m_Window.GetGameArea().x, 130);
+
+    // A window's own alpha means nothing; compare colours.
+    const engine::Image whole = Engine().GetSystem<engine::RenderSystem>().GetDevice()->ReadPixels({0, 0, 800, 1170});
+    auto rgb = [&](int i_X) {
+        const auto& p = whole.GetPixel(i_X, 585);
+        return std::array<int, 3>{p.r, p.g, p.b};
+    };
+    EXPECT_EQ(rgb(60), (std::array<int, 3>{0, 0, 0})) << "bar";
+    EXPECT_EQ(rgb(400), (std::array<int, 3>{0, 255, 0})) << "game area";
+    EXPECT_EQ(rgb(740), (std::array<int, 3>{0, 0, 0})) << "bar";
 }
 
 TEST_F(SdlPlatformTest, LeftMouseButtonIsTheFirstTouch)
