@@ -15,22 +15,23 @@ void LineRenderer::SetPositionCount(int i_Count)
     m_Positions.resize(static_cast<std::size_t>(i_Count), Vector3(0.0f));
 }
 
-Vector3 LineRenderer::GetPosition(int i_Index) const
+std::size_t LineRenderer::checkedIndex(int i_Index) const
 {
     if (i_Index < 0 || i_Index >= GetPositionCount()) {
         throw std::out_of_range("line position " + std::to_string(i_Index) + " outside 0.." +
                                 std::to_string(GetPositionCount() - 1));
     }
-    return m_Positions[static_cast<std::size_t>(i_Index)];
+    return static_cast<std::size_t>(i_Index);
+}
+
+Vector3 LineRenderer::GetPosition(int i_Index) const
+{
+    return m_Positions[checkedIndex(i_Index)];
 }
 
 void LineRenderer::SetPosition(int i_Index, const Vector3& i_Position)
 {
-    if (i_Index < 0 || i_Index >= GetPositionCount()) {
-        throw std::out_of_range("line position " + std::to_string(i_Index) + " outside 0.." +
-                                std::to_string(GetPositionCount() - 1));
-    }
-    m_Positions[static_cast<std::size_t>(i_Index)] = i_Position;
+    m_Positions[checkedIndex(i_Index)] = i_Position;
 }
 
 void LineRenderer::SetPositions(std::span<const Vector3> i_Positions)

@@ -40,6 +40,8 @@ public:
     void Draw(RenderBatch& io_Batch) const override;
 
 private:
+    std::size_t checkedIndex(int i_Index) const;
+
     std::vector<Vector3> m_Positions;
     float m_Width = 0.1f;
     Color m_StartColor = Color::White();

@@ -6,6 +6,9 @@ int main(int argc, char** argv)
 {
     // Real SDL and OpenAL, without a display or a sound card.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    // SDL's own software renderer: the same pixels on every machine, and no
+    // GPU driver (whose leaks the sanitizer build would report) is loaded.
+    setenv("SDL_RENDER_DRIVER", "software", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("ALSOFT_DRIVERS", "null", 0);
     testing::InitGoogleTest(&argc, argv);

@@ -69,7 +69,7 @@ protected:
     static void expectNear(const engine::Image::Pixel& i_Actual, const Color& i_Expected, const char* i_What)
     {
         const engine::Image::Pixel expected = engine::Image::ToPixel(i_Expected);
-        const int tolerance = 6;
+        const int tolerance = 10; // renderers interpolate colours a little differently
         EXPECT_TRUE(std::abs(i_Actual.r - expected.r) <= tolerance && std::abs(i_Actual.g - expected.g) <= tolerance &&
                     std::abs(i_Actual.b - expected.b) <= tolerance)
             << i_What << ": got " << int(i_Actual.r) << "," << int(i_Actual.g) << "," << int(i_Actual.b) << " expected "
@@ -142,10 +142,14 @@ TEST_F(OffscreenRenderTest, SeeThroughLinesAreEvenAtJoinsAndEnds)
 
 TEST_F(OffscreenRenderTest, MaterialsScaleAndFlipChangeTheLook)
 {
-    engine::Image half(2, 1);
-    half.SetPixel(0, 0, engine::Image::ToPixel(kRed));
-    half.SetPixel(1, 0, engine::Image::ToPixel(kBlue));
-    auto& twoTone = Engine().GetAssets().Create<engine::Sprite>("twoTone", std::move(half), 1.0f);
+    // Red on the left, blue on the right; one world unit high.
+    engine::Image half(16, 8);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            half.SetPixel(x, y, engine::Image::ToPixel(x < 8 ? kRed : kBlue));
+        }
+    }
+    auto& twoTone = Engine().GetAssets().Create<engine::Sprite>("twoTone", std::move(half), 8.0f);
     auto& greyed = Engine().GetAssets().Create<engine::Material>("greyed", engine::Material::eLook::Greyed);
 
     auto& plain = spriteAt(twoTone, {0.0f, 3.0f, 0.0f}, Color::White());
