@@ -9,14 +9,18 @@ namespace QuillfenSDK {
 
 void CollectableObject::Collect()
 {
+    if (m_Destroying) {
+        return;
+    }
     if (CollectableType* type = Type.Get()) {
         // Checked before the colours are written, so an unwired ball changes nothing.
         auto& collected = RequiredReference(m_Vector3CollectedEvent, *this, "m_Vector3CollectedEvent");
         type->SetColorVariables();
         collected.Raise(engine::Ref<TypeBase>(type), GetTransform().GetPosition());
     }
+    m_Destroying = m_DestroyOnCollect;
     OnCollect.Invoke();
-    if (m_DestroyOnCollect) {
+    if (m_Destroying) {
         GetScene().Destroy(GetSceneObject());
     }
 }

@@ -9,7 +9,10 @@
 namespace QuillfenSDK {
 
 // A ball that can be collected: collecting publishes its type's colours,
-// announces its type and position, and normally destroys the ball.
+// announces its type and position, and normally destroys the ball. The
+// destroy waits for the end of the frame; a ball already on its way out is
+// not collected again in the meantime (two rockets reaching it in one frame
+// must count it once).
 class CollectableObject : public engine::Component {
 public:
     engine::Ref<CollectableType> Type;
@@ -18,6 +21,9 @@ public:
     engine::CallbackList<> OnCollect;
 
     void Collect();
+
+private:
+    bool m_Destroying = false;
 };
 
 } // namespace QuillfenSDK
