@@ -2,15 +2,12 @@
 
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
-#include "engine/spline/SplineContainer.h"
-#include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/SceneObjectRuntimeScriptableCollection.h"
-#include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/BoolRuntimeScriptableVariable.h"
-#include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/FloatRuntimeScriptableVariable.h"
-#include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/Vector2RuntimeScriptableVariable.h"
-#include "sdk/Scripts/Variables/Scriptable_Variables/FloatScriptableVariable.h"
+#include "sdk/Scripts/Runtime_Collection_Appenders/SceneObjectRuntimeScriptableCollectionAppender.h"
 
 #include "support/CallLog.h"
 #include "support/EngineFixture.h"
+#include "support/TrackRig.h"
+#include "support/VectorExpect.h"
 
 #include <gtest/gtest.h>
 
@@ -30,49 +27,21 @@ namespace {
 constexpr double kStep = 1.0 / 64.0;
 constexpr float kFrame = 0.125f;
 
-engine::SplineKnot knot(float i_X)
-{
-    return {{i_X, 0.0f, 0.0f}, std::nullopt};
-}
-
 class SplineMover : public testsupport::EngineTest {
 protected:
-    FloatScriptableVariable& forwardSpeed = Engine().GetAssets().Create<FloatScriptableVariable>("forward");
-    FloatScriptableVariable& reverseSpeed = Engine().GetAssets().Create<FloatScriptableVariable>("reverse");
-    SceneObjectRuntimeScriptableCollection& objects = Engine().GetAssets().Create<SceneObjectRuntimeScriptableCollection>("track objects");
-    BoolRuntimeScriptableVariable& hasSpace = Engine().GetAssets().Create<BoolRuntimeScriptableVariable>("has space");
-    FloatRuntimeScriptableVariable& furthest = Engine().GetAssets().Create<FloatRuntimeScriptableVariable>("furthest");
-    BurstScriptableTween& burst = Engine().GetAssets().Create<BurstScriptableTween>("burst");
-    MoveScriptableTween& move = Engine().GetAssets().Create<MoveScriptableTween>("move");
-    Vector2RuntimeScriptableVariable& shuffleCenter = Engine().GetAssets().Create<Vector2RuntimeScriptableVariable>("shuffle centre");
+    testsupport::TrackRig rig{Engine(), {testsupport::Knot(0.0f), testsupport::Knot(8.0f)}, 0.0};
+    SceneObjectRuntimeScriptableCollection& objects = rig.objects;
+    BoolRuntimeScriptableVariable& hasSpace = rig.hasSpace;
+    FloatRuntimeScriptableVariable& furthest = rig.furthest;
+    FloatScriptableVariable& forwardSpeed = rig.forwardSpeed;
+    Vector2RuntimeScriptableVariable& shuffleCenter = rig.shuffleCenter;
+    SplineMoverModule* mover = rig.mover;
     testsupport::CallLog log;
-    SplineMoverModule* mover = nullptr;
 
     SplineMover()
     {
-        forwardSpeed.m_Value = 1.0f;
-        reverseSpeed.m_Value = 2.0f;
-        burst.Duration = 0.25f;
-        burst.m_MinBurstRadius = burst.m_MaxBurstRadius = 1.0f;
-        burst.m_BurstDirection = {0.0f, 1.0f};
-        move.Duration = 0.25f;
-        Scene().Build("track", [this](engine::SceneObject& i_Root) {
-            auto& container = i_Root.AddComponent<engine::SplineContainer>();
-            container.SetSpline(engine::Spline({knot(0.0f), knot(8.0f)}));
-            mover = &i_Root.AddComponent<SplineMoverModule>();
-            mover->m_SplineContainer = container;
-            mover->m_Objects = objects;
-            mover->m_HasSpace = hasSpace;
-            mover->m_Gap = 0.0;
-            mover->m_ForwardSpeed = forwardSpeed;
-            mover->m_ReverseSpeed = reverseSpeed;
-            mover->m_FurthestObjectPathPosition = furthest;
-            mover->m_BurstTween = burst;
-            mover->m_MoveTween = move;
-            mover->m_ShuffleCenter = shuffleCenter;
-            log.Record(mover->OnShuffleTweenStart, "start");
-            log.Record(mover->OnShuffleTweenCompleted, "completed");
-        });
+        log.Record(mover->OnShuffleTweenStart, "start");
+        log.Record(mover->OnShuffleTweenCompleted, "completed");
     }
 
     engine::Ref<engine::SceneObject> NewBall(const std::string& i_Name) { return Scene().CreateObject(i_Name); }
@@ -88,13 +57,25 @@ protected:
         return balls;
     }
 
+    // Balls that leave the list when destroyed, as the game's balls do.
+    std::vector<engine::Ref<engine::SceneObject>> PlaceListed(const std::vector<int>& i_Steps)
+    {
+        std::vector<engine::Ref<engine::SceneObject>> balls;
+        for (int steps : i_Steps) {
+            balls.push_back(Scene().Build("listed" + std::to_string(balls.size()), [this](engine::SceneObject& i_Root) {
+                auto& appender = i_Root.AddComponent<SceneObjectRuntimeScriptableCollectionAppender>();
+                appender.Collection = objects;
+                appender.AutoAppend = false;
+            }));
+            mover->InsertObject(balls.back(), steps * kStep);
+        }
+        return balls;
+    }
+
     std::optional<double> StepsOf(const engine::Ref<engine::SceneObject>& i_Ball) const
     {
-        double position = 0.0;
-        if (!mover->GetObjectPathPosition(i_Ball, position)) {
-            return std::nullopt;
-        }
-        return position / kStep;
+        const auto position = rig.PathPosition(i_Ball);
+        return position ? std::optional<double>(*position / kStep) : std::nullopt;
     }
 
     std::vector<double> StepsOf(const std::vector<engine::Ref<engine::SceneObject>>& i_Balls) const
@@ -203,8 +184,8 @@ TEST_F(SplineMover, BallsSitOnTheSplineFacingAlongIt)
     const engine::Transform& middle = balls[0]->GetTransform();
     EXPECT_EQ(middle.GetPosition(), engine::Vector3(4.0f, 0.0f, 0.0f));
     // Up along the direction of travel, forward away from the viewer.
-    EXPECT_NEAR(glm::distance(middle.GetUp(), engine::math::kRight), 0.0f, 1e-5f);
-    EXPECT_NEAR(glm::distance(middle.GetForward(), engine::math::kForward), 0.0f, 1e-5f);
+    testsupport::ExpectNear(middle.GetUp(), engine::math::kRight, 1e-5f);
+    testsupport::ExpectNear(middle.GetForward(), engine::math::kForward, 1e-5f);
     EXPECT_EQ(balls[1]->GetTransform().GetPosition(), engine::Vector3(0.0f));
 }
 
@@ -258,6 +239,31 @@ TEST_F(SplineMover, ClearingTheListDropsEveryLink)
     EXPECT_EQ(StepsOf(balls[0]), std::nullopt);
     Frames(1);
     EXPECT_TRUE(hasSpace.GetValue());
+}
+
+TEST_F(SplineMover, FirstBallAtTheEndIsReportedOncePerBuild)
+{
+    log.Record(mover->OnObjectReachedSplineEnd, "end");
+    forwardSpeed.m_Value = 4.0f; // 4 steps a frame: 61 would pass the end, and lands on it
+    const auto balls = PlaceListed({61, 53, 45});
+
+    Frames(1);
+    EXPECT_FALSE(balls[0]) << "destroyed at the end of the frame";
+    EXPECT_EQ(objects.GetItemCount(), 2);
+    EXPECT_EQ(furthest.GetValue(), 1.0f);
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"end"}));
+
+    Frames(3);
+    EXPECT_FALSE(balls[1]);
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"end"})) << "a second ball is destroyed without a report";
+
+    // A new build arms the report again.
+    mover->GetSceneObject().SetActive(false);
+    mover->GetSceneObject().SetActive(true);
+    Frames(2);
+    EXPECT_FALSE(balls[2]);
+    EXPECT_EQ(log.Entries(), (std::vector<std::string>{"end", "end"}));
+    EXPECT_EQ(objects.GetItemCount(), 0);
 }
 
 TEST_F(SplineMover, ShuffleOfOneBallCompletesAtTheNextUpdate)
