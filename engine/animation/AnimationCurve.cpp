@@ -1,6 +1,7 @@
 #include "engine/animation/AnimationCurve.h"
 
 #include "engine/core/Errors.h"
+#include "engine/data/JsonNode.h"
 
 #include <nlohmann/json.hpp>
 
@@ -49,13 +50,23 @@ AnimationCurve AnimationCurve::Linear(float i_TimeStart, float i_ValueStart, flo
 
 AnimationCurve AnimationCurve::FromJson(const nlohmann::json& i_Keys, const std::string& i_Source)
 {
+    return FromJson(i_Keys, i_Source, "keys");
+}
+
+AnimationCurve AnimationCurve::FromJson(const JsonNode& i_Keys)
+{
+    return FromJson(nlohmann::json(i_Keys.GetValue()), i_Keys.GetSource(), i_Keys.GetPath());
+}
+
+AnimationCurve AnimationCurve::FromJson(const nlohmann::json& i_Keys, const std::string& i_Source, const std::string& i_Path)
+{
     if (!i_Keys.is_array()) {
-        throw DataError(i_Source, "keys", "must be a list of {time, value, inTangent, outTangent}");
+        throw DataError(i_Source, i_Path, "must be a list of {time, value, inTangent, outTangent}");
     }
     std::vector<Keyframe> keys;
     for (std::size_t i = 0; i < i_Keys.size(); ++i) {
         const auto& entry = i_Keys[i];
-        const std::string where = "keys[" + std::to_string(i) + "]";
+        const std::string where = i_Path + "[" + std::to_string(i) + "]";
         if (!entry.is_object()) {
             throw DataError(i_Source, where, "must be an object {time, value, inTangent, outTangent}");
         }
@@ -79,7 +90,7 @@ AnimationCurve AnimationCurve::FromJson(const nlohmann::json& i_Keys, const std:
     }
     std::size_t index = 0;
     if (const std::string problem = problemWith(keys, index); !problem.empty()) {
-        throw DataError(i_Source, "keys[" + std::to_string(index) + "].time", problem + " (keys must be sorted by time)");
+        throw DataError(i_Source, i_Path + "[" + std::to_string(index) + "].time", problem + " (keys must be sorted by time)");
     }
     return AnimationCurve(std::move(keys));
 }

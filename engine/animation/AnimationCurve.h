@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class JsonNode;
+
 // One key of a curve: the value at a time and the slopes (value per second)
 // with which the curve arrives at the key and leaves it.
 struct Keyframe {
@@ -32,6 +34,9 @@ public:
     // From a JSON list of {time, value, inTangent, outTangent}; i_Source names
     // the file (or asset) in the DataError thrown for unusable data.
     static AnimationCurve FromJson(const nlohmann::json& i_Keys, const std::string& i_Source);
+    // The same read at a place in a larger document; errors name that place
+    // ("goals.minGoals.curve[1].time").
+    static AnimationCurve FromJson(const JsonNode& i_Keys);
     static AnimationCurve LoadFile(const std::filesystem::path& i_Path);
 
     float Evaluate(float i_Time) const;
@@ -39,6 +44,8 @@ public:
     const std::vector<Keyframe>& GetKeys() const { return m_Keys; }
 
 private:
+    static AnimationCurve FromJson(const nlohmann::json& i_Keys, const std::string& i_Source, const std::string& i_Path);
+
     std::vector<Keyframe> m_Keys;
 };
 

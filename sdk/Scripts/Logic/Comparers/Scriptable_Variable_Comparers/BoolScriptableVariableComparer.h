@@ -1,0 +1,9 @@
+#pragma once
+
+#include "sdk/Scripts/Logic/Comparers/Scriptable_Variable_Comparers/Base/ScriptableVariableComparerBase.h"
+
+namespace QuillfenSDK {
+
+class BoolScriptableVariableComparer : public ScriptableVariableComparerBase<bool> {};
+
+} // namespace QuillfenSDK
