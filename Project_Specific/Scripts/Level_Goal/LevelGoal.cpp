@@ -1,5 +1,7 @@
 #include "Project_Specific/Scripts/Level_Goal/LevelGoal.h"
 
+#include "sdk/Scripts/Other/ValueTraits.h"
+
 namespace QuillfenSDK::BrindleLink {
 
 LevelGoal::LevelGoal(engine::Ref<CollectableType> i_Type, IntVariable i_RequiredAmount)
@@ -11,6 +13,11 @@ LevelGoal::LevelGoal(engine::Ref<CollectableType> i_Type, IntVariable i_Required
 LevelGoal LevelGoal::Clone() const
 {
     return LevelGoal(m_Type, IntVariable(m_RequiredAmount.GetValue()));
+}
+
+std::string LevelGoal::ToString() const
+{
+    return ValueTraits::ToText(m_Type) + " " + std::to_string(m_RequiredAmount.GetValue());
 }
 
 void LevelGoal::onRequaredAmountChanged(int i_Value)

@@ -6,6 +6,8 @@
 #include "sdk/Scripts/Types/CollectableType.h"
 #include "sdk/Scripts/Variables/Variables/IntVariable.h"
 
+#include <string>
+
 namespace QuillfenSDK::BrindleLink {
 
 // One goal of a level: a ball type and the number of its balls still to
@@ -26,6 +28,8 @@ public:
     IntVariable& GetRequiredAmount() { return m_RequiredAmount; }
     const IntVariable& GetRequiredAmount() const { return m_RequiredAmount; }
     bool IsAchieved() const { return m_RequiredAmount.GetValue() <= 0; }
+    // "red 12": the type's name and the amount left.
+    std::string ToString() const;
 
     // A goal of the same type at the current amount, with a counter of its own
     // (no limits, milestones or persistence) and no achieved callbacks.

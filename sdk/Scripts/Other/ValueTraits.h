@@ -6,6 +6,8 @@
 
 #include <array>
 #include <charconv>
+#include <concepts>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -55,6 +57,14 @@ template <class T>
 std::string ToText(const engine::Ref<T>& i_Value)
 {
     return i_Value.IsSet() ? static_cast<const engine::Object*>(i_Value.Get())->GetName() : std::string();
+}
+
+// A shared record shows its own text; nothing when there is none.
+template <class T>
+    requires requires(const T& i_Record) { { i_Record.ToString() } -> std::convertible_to<std::string>; }
+std::string ToText(const std::shared_ptr<T>& i_Value)
+{
+    return i_Value ? i_Value->ToString() : std::string();
 }
 
 } // namespace ValueTraits

@@ -41,6 +41,10 @@ protected:
     ManualBoost& b = make("bomb", 2);
     testsupport::CallLog log;
 
+    // Unloading the boosts announces the released selection, so the engine
+    // goes before the log that records it.
+    void TearDown() override { m_Engine.reset(); }
+
     ManualBoost& make(const std::string& i_Name, int i_Uses)
     {
         auto& boost = assets.Create<ManualBoost>(i_Name);
@@ -176,11 +180,11 @@ TEST_F(Boosts, TheAccessorBuysAndAddsUsesForTheHeldOrTheGivenBoost)
 
 TEST_F(Boosts, TheWrappersCarryBoosts)
 {
-    auto& object = Scene().CreateObject("button");
-    auto& listener = object.AddComponent<BoostRuntimeScriptableVariableListener>();
-    listener.m_Variable = selected;
-    log.Record(listener.m_Action, "heard");
-    RunFrames(1);
+    Scene().Build("button", [&](engine::SceneObject& i_Root) {
+        auto& listener = i_Root.AddComponent<BoostRuntimeScriptableVariableListener>();
+        listener.m_Variable = selected;
+        log.Record(listener.m_Action, "heard");
+    });
     a.TrySelect();
 
     auto& event = assets.Create<BoostEvent>("purchased");

@@ -146,10 +146,21 @@ TEST_F(Comparers, TypesAreTheSameOnlyAsTheSameAsset)
 TEST_F(Comparers, VariableComparersFollowTheirVariableWhileEnabled)
 {
     auto& variable = assets.Create<IntRuntimeScriptableVariable>("level");
-    auto& quiet = Make<IntScriptableVariableComparer>(Method::MoreOrEqual);
-    quiet.OriginalValue = variable;
-    quiet.CompareValue = 3;
-    RunFrames(1);
+    // Built like authored objects: the fields are set before the comparer is enabled.
+    const auto build = [&](Method i_Method, bool i_AutoCompare) -> IntScriptableVariableComparer& {
+        IntScriptableVariableComparer* made = nullptr;
+        Scene().Build("comparer", [&](engine::SceneObject& i_Root) {
+            made = &i_Root.AddComponent<IntScriptableVariableComparer>();
+            made->m_ComparisonMethod = i_Method;
+            made->OriginalValue = variable;
+            made->CompareValue = 3;
+            made->m_AutoCompareWhenEnabled = i_AutoCompare;
+            log.Record(made->OnTrue, "true");
+            log.Record(made->OnFalse, "false");
+        });
+        return *made;
+    };
+    auto& quiet = build(Method::MoreOrEqual, false);
     EXPECT_TRUE(log.Entries().empty()) << "without auto compare nothing fires on enabling";
 
     variable.SetValue(3);
@@ -161,11 +172,7 @@ TEST_F(Comparers, VariableComparersFollowTheirVariableWhileEnabled)
     variable.SetValue(1);
     EXPECT_TRUE(log.Entries().empty()) << "disabled comparers do not follow";
 
-    auto& eager = Make<IntScriptableVariableComparer>(Method::Less);
-    eager.OriginalValue = variable;
-    eager.CompareValue = 3;
-    eager.m_AutoCompareWhenEnabled = true;
-    RunFrames(1);
+    build(Method::Less, true);
     EXPECT_TRUE(Outcome()) << "auto compare fires once on enabling";
 }
 
