@@ -23,6 +23,7 @@ constexpr Option kOptions[] = {
     {"--store", "PATH", "the key-value store file (default: the user's data folder)"},
     {"--screenshot", "FILE.png", "with --frames: write the last frame as a PNG image"},
     {"--autoplay", "", "let the game play itself (later; accepted now)"},
+    {"--analytics", "", "print the recorded analytics reports (beside the store) and exit"},
 };
 
 template <class T>
@@ -80,6 +81,8 @@ CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Argume
             options.headless = true;
         } else if (name == "--autoplay") {
             options.autoplay = true;
+        } else if (name == "--analytics") {
+            options.analytics = true;
         } else if (name == "--frames") {
             options.frames = parseNumber<std::uint64_t>(name, value, 1);
         } else if (name == "--seed") {

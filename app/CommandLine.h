@@ -24,6 +24,7 @@ struct CommandLineOptions {
     std::filesystem::path store; // empty: the default store
     std::filesystem::path screenshot;
     bool autoplay = false;
+    bool analytics = false; // print the recorded analytics reports instead of playing
 };
 
 // brindle-link's options: "--name value" or "--name=value".

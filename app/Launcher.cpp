@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 
 #include "content/Game.h"
+#include "engine/analytics/AnalyticsService.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/RenderSystem.h"
@@ -19,10 +20,29 @@ void onInterrupt(int)
 {
     s_Interrupted = 1;
 }
+
+// Reads the log without starting the game, so looking never adds to it.
+int printAnalytics(const CommandLineOptions& i_Options, std::ostream& o_Output, std::ostream& o_Errors)
+{
+    const auto store = i_Options.store.empty() ? engine::KeyValueStore::DefaultPath() : i_Options.store;
+    const auto log = engine::AnalyticsService::LogPathFor(store);
+    try {
+        for (const auto& report : engine::AnalyticsService::ReadReports(log)) {
+            o_Output << engine::AnalyticsService::FormatReport(report) << "\n";
+        }
+    } catch (const std::runtime_error& error) {
+        o_Errors << "brindle-link: --analytics: " << log.string() << ": " << error.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
 } // namespace
 
 int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, std::ostream& o_Errors)
 {
+    if (i_Options.analytics) {
+        return printAnalytics(i_Options, o_Output, o_Errors);
+    }
     engine::EngineSettings settings;
     settings.storePath = i_Options.store;
     settings.randomSeed = i_Options.seed ? *i_Options.seed : std::random_device{}();

@@ -24,13 +24,15 @@ TEST(CommandLineTest, ReadsEveryOption)
     EXPECT_TRUE(none.store.empty());
 
     const CommandLineOptions all = parse({"--headless", "--frames", "30", "--seed=0", "--store", "/tmp/s.sqlite3",
-                                          "--screenshot=out.png", "--autoplay"});
+                                          "--screenshot=out.png", "--autoplay", "--analytics"});
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 30u);
     EXPECT_EQ(all.seed, 0u);
     EXPECT_EQ(all.store, "/tmp/s.sqlite3");
     EXPECT_EQ(all.screenshot, "out.png");
     EXPECT_TRUE(all.autoplay);
+    EXPECT_TRUE(all.analytics);
+    EXPECT_FALSE(none.analytics);
     EXPECT_FALSE(all.help);
 
     EXPECT_TRUE(parse({"--help"}).help);
@@ -46,7 +48,7 @@ TEST(CommandLineTest, BadCommandLinesNameTheOption)
     const Case cases[] = {
         {{"--fast"}, "'--fast'"},
         {{"frames"}, "'frames'"},
-        {{"--analytics"}, "'--analytics'"},
+        {{"--analytics=all"}, "--analytics takes no value"},
         {{"--frames"}, "--frames needs a value"},
         {{"--frames", "abc"}, "--frames: 'abc'"},
         {{"--frames", "0"}, "--frames: '0'"},
@@ -76,7 +78,7 @@ TEST(CommandLineTest, HelpListsEveryOption)
 {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--help", "--headless", "--frames N", "--seed N", "--store PATH",
-                               "--screenshot FILE.png", "--autoplay"}) {
+                               "--screenshot FILE.png", "--autoplay", "--analytics"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

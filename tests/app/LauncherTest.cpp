@@ -1,4 +1,5 @@
 #include "app/Launcher.h"
+#include "engine/analytics/AnalyticsService.h"
 #include "engine/render/Image.h"
 #include "support/EngineFixture.h"
 
@@ -73,6 +74,30 @@ TEST_F(LauncherTest, AFailedScreenshotWriteIsAnError)
     CommandLineOptions run = options(true);
     run.screenshot = m_Directory.Path() / "missing-folder" / "shot.png";
     EXPECT_THROW(launch(run), std::runtime_error);
+}
+
+TEST_F(LauncherTest, AnalyticsPrintsTheRecordedReportsWithoutPlaying)
+{
+    CommandLineOptions run = options(true);
+    run.screenshot.clear();
+    run.analytics = true;
+    const auto log = engine::AnalyticsService::LogPathFor(run.store);
+    {
+        engine::AnalyticsService service(log);
+        service.Report("level_start", {{"level", 1}, {"coins", 250}, {"purchases", ""}});
+        service.Report("level_end", {{"status", 1}, {"level", 1}});
+    }
+    EXPECT_EQ(launch(run), 0);
+    const std::string printed = m_Output.str();
+    EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 2) << printed;
+    EXPECT_NE(printed.find("level_start level=1 coins=250 purchases=\"\""), std::string::npos) << printed;
+    EXPECT_NE(printed.find("level_end status=1 level=1"), std::string::npos) << printed;
+    EXPECT_FALSE(std::filesystem::exists(run.store)) << "the game did not run";
+
+    std::filesystem::remove(log);
+    std::filesystem::create_directories(log);
+    EXPECT_EQ(launch(run), 1);
+    EXPECT_NE(m_Errors.str().find("--analytics"), std::string::npos) << m_Errors.str();
 }
 
 } // namespace
