@@ -46,21 +46,27 @@ public:
     QuillfenSDK::LinkableObject& Ball(const std::string& i_Name, engine::Vector3 i_Position, const std::string& i_Type = "red")
     {
         QuillfenSDK::LinkableObject* ball = nullptr;
-        QuillfenSDK::CollectableType* type = i_Type.empty() ? nullptr : types.at(i_Type);
-        auto& object = m_Engine.GetScene().Build(i_Name, [&](engine::SceneObject& i_Root) {
-            ball = &i_Root.AddComponent<QuillfenSDK::LinkableObject>();
-            ball->SetType(type);
-            auto& collectable = i_Root.AddComponent<QuillfenSDK::CollectableObject>();
-            collectable.Type = type;
-            collectable.m_Vector3CollectedEvent = &collected;
-            join<QuillfenSDK::LinkableObjectRuntimeScriptableCollectionAppender>(i_Root, linkables);
-            join<QuillfenSDK::CollectableObjectRuntimeScriptableCollectionAppender>(i_Root, collectables);
-            joinWhenLinked<QuillfenSDK::LinkableObjectRuntimeScriptableCollectionAppender>(i_Root, *ball, linked);
-            joinWhenLinked<QuillfenSDK::CollectableObjectRuntimeScriptableCollectionAppender>(i_Root, *ball, linkedCollectables);
-            joinWhenLinked<QuillfenSDK::TransformRuntimeScriptableCollectionAppender>(i_Root, *ball, linkedTransforms);
-        });
+        auto& object = m_Engine.GetScene().Build(i_Name, [&](engine::SceneObject& i_Root) { ball = &WireBall(i_Root, i_Type); });
         object.GetTransform().SetPosition(i_Position);
         return *ball;
+    }
+
+    // Gives a ball's root (in a template recipe, say) its linkable and
+    // collectable parts and their appenders.
+    QuillfenSDK::LinkableObject& WireBall(engine::SceneObject& io_Root, const std::string& i_Type = "red")
+    {
+        QuillfenSDK::CollectableType* type = i_Type.empty() ? nullptr : types.at(i_Type);
+        auto& ball = io_Root.AddComponent<QuillfenSDK::LinkableObject>();
+        ball.SetType(type);
+        auto& collectable = io_Root.AddComponent<QuillfenSDK::CollectableObject>();
+        collectable.Type = type;
+        collectable.m_Vector3CollectedEvent = &collected;
+        join<QuillfenSDK::LinkableObjectRuntimeScriptableCollectionAppender>(io_Root, linkables);
+        join<QuillfenSDK::CollectableObjectRuntimeScriptableCollectionAppender>(io_Root, collectables);
+        joinWhenLinked<QuillfenSDK::LinkableObjectRuntimeScriptableCollectionAppender>(io_Root, ball, linked);
+        joinWhenLinked<QuillfenSDK::CollectableObjectRuntimeScriptableCollectionAppender>(io_Root, ball, linkedCollectables);
+        joinWhenLinked<QuillfenSDK::TransformRuntimeScriptableCollectionAppender>(io_Root, ball, linkedTransforms);
+        return ball;
     }
 
     void Press(engine::Vector2 i_At)
