@@ -1,5 +1,6 @@
 #include "Project_Specific/Scripts/Builders/LevelBuilder.h"
 #include "Project_Specific/Scripts/Level_Data/BrindleLevelData.h"
+#include "Project_Specific/Scripts/Scriptable_Collection_Listeners/LevelGoalScriptableCollectionListener.h"
 #include "engine/analytics/AnalyticsService.h"
 #include "sdk/Scripts/Vantor_SDK/VantorSDKMiddleman.h"
 
@@ -73,11 +74,22 @@ protected:
 
 TEST_F(Levels, BuildingAgainLeavesOneLevelAndOneSetOfGoals)
 {
+    // The goal views follow the list through a listener: clear, then each new goal.
+    std::vector<std::string> seen;
+    Scene().Build("goal views", [&](engine::SceneObject& i_Root) {
+        auto& listener = i_Root.AddComponent<LevelGoalScriptableCollectionListener>();
+        listener.m_Collection = goals;
+        listener.OnCleared.BindCall(listener, [&] { seen.push_back("cleared"); });
+        listener.OnItemAdded.BindCall(listener, [&](std::shared_ptr<LevelGoal> i_Goal) { seen.push_back(i_Goal->ToString()); });
+    });
     builder->Build();
     builder->Build();
     RunFrames(1);
     EXPECT_EQ(BuiltLevels(), 1u);
     EXPECT_EQ(goals.GetItemCount(), 2);
+    ASSERT_EQ(seen.size(), 6u);
+    EXPECT_EQ((std::vector<std::string>(seen.begin() + 3, seen.end())),
+              (std::vector<std::string>{"cleared", goals.Items[0]->ToString(), goals.Items[1]->ToString()}));
     ASSERT_TRUE(builder->GetLevelTemplateInstance());
     EXPECT_EQ(builder->GetLevelTemplateInstance()->GetTransform().GetPosition().y, 2.0f) << "placed where the template puts it";
     EXPECT_EQ(builder->GetLevelTemplateInstance()->GetTransform().GetParent(), nullptr);
