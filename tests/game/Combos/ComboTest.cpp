@@ -1,56 +1,41 @@
 #include "Project_Specific/Scripts/Combos/Combo.h"
 
 #include "engine/scene/Scene.h"
-#include "engine/spline/SplineContainer.h"
-#include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/SceneObjectRuntimeScriptableCollection.h"
-#include "sdk/Scripts/Spline_Modules/SplineMoverModule.h"
 #include "sdk/Scripts/Types/CollectableType.h"
-#include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/BoolRuntimeScriptableVariable.h"
 
 #include "support/CallLog.h"
 #include "support/EngineFixture.h"
+#include "support/TrackRig.h"
 #include "support/VectorExpect.h"
 
 namespace QuillfenSDK::BrindleLink {
 namespace {
 
-// A still track (movement off) with three balls; the link lists some of them.
+// A still track with three balls; the link lists some of them.
 class Combos : public testsupport::EngineTest {
 protected:
     Combos()
     {
-        Scene().Build("track", [this](engine::SceneObject& i_Root) {
-            auto& container = i_Root.AddComponent<engine::SplineContainer>();
-            container.SetSpline(engine::Spline({{{0, 0, 0}, std::nullopt}, {{4, 4, 0}, std::nullopt}, {{8, 0, 0}, std::nullopt}}));
-            mover = &i_Root.AddComponent<SplineMoverModule>();
-            mover->m_SplineContainer = container;
-            mover->m_Objects = trackObjects;
-            mover->m_HasSpace = hasSpace;
-        });
-        mover->EnableMovement(false);
-        moverVariable.SetValue(mover);
+        rig.mover->EnableMovement(false);
         for (int i = 0; i < 3; ++i) {
             auto& ball = Scene().CreateObject("ball" + std::to_string(i));
             linkables.push_back(&ball.AddComponent<LinkableObject>());
-            mover->InsertObject(ball, 0.2 + 0.1 * i);
+            rig.mover->InsertObject(ball, 0.2 + 0.1 * i);
         }
         combo.m_RequiredComboPoints = 5;
         combo.m_ComboPoints = points;
         combo.m_Template = comboTemplate;
         combo.m_LinkedObjects = linked;
-        combo.m_SplineMoverModuleVariable = moverVariable;
+        combo.m_SplineMoverModuleVariable = rig.moverVariable;
         log.Record(combo.OnActivate, "activate");
     }
 
-    SceneObjectRuntimeScriptableCollection& trackObjects = Engine().GetAssets().Create<SceneObjectRuntimeScriptableCollection>("track objects");
-    BoolRuntimeScriptableVariable& hasSpace = Engine().GetAssets().Create<BoolRuntimeScriptableVariable>("has space");
-    SplineMoverModuleRuntimeScriptableVariable& moverVariable = Engine().GetAssets().Create<SplineMoverModuleRuntimeScriptableVariable>("mover");
+    testsupport::TrackRig rig{Engine(), {testsupport::Knot(0, 0), testsupport::Knot(4, 4), testsupport::Knot(8, 0)}};
     IntRuntimeScriptableVariable& points = Engine().GetAssets().Create<IntRuntimeScriptableVariable>("points");
     LinkableObjectRuntimeScriptableCollection& linked = Engine().GetAssets().Create<LinkableObjectRuntimeScriptableCollection>("linked");
     CollectableType& red = Engine().GetAssets().Create<CollectableType>("red");
     engine::Template& comboTemplate = Engine().GetAssets().Create<engine::Template>("combo ball");
     Combo& combo = Engine().GetAssets().Create<Combo>("combo");
-    SplineMoverModule* mover = nullptr;
     std::vector<LinkableObject*> linkables;
     testsupport::CallLog log;
 };
@@ -87,23 +72,23 @@ TEST_F(Combos, ActivationInsertsTheComboBallWhereTheLinksFirstTypedBallIs)
             linked.Add(index < 0 ? &stray : linkables[index]);
         }
         points.SetValue(c.points);
-        const std::size_t before = trackObjects.Items.size();
+        const std::size_t before = rig.objects.Items.size();
 
         combo.TryActivate();
 
         EXPECT_EQ(log.Entries().size(), c.activates ? 1u : 0u);
         if (c.expectedPlace < 0) {
-            EXPECT_EQ(trackObjects.Items.size(), before);
+            EXPECT_EQ(rig.objects.Items.size(), before);
             continue;
         }
-        ASSERT_EQ(trackObjects.Items.size(), before + 1);
-        const engine::Ref<engine::SceneObject> inserted = trackObjects.Items.back();
+        ASSERT_EQ(rig.objects.Items.size(), before + 1);
+        const engine::Ref<engine::SceneObject> inserted = rig.objects.Items.back();
         const engine::SceneObject& place = linkables[c.expectedPlace]->GetSceneObject();
         double insertedAt = 0.0, placeAt = 0.0;
-        ASSERT_TRUE(mover->GetObjectPathPosition(inserted, insertedAt));
-        ASSERT_TRUE(mover->GetObjectPathPosition(engine::Ref<engine::SceneObject>(&linkables[c.expectedPlace]->GetSceneObject()), placeAt));
+        ASSERT_TRUE(rig.mover->GetObjectPathPosition(inserted, insertedAt));
+        ASSERT_TRUE(rig.mover->GetObjectPathPosition(engine::Ref<engine::SceneObject>(&linkables[c.expectedPlace]->GetSceneObject()), placeAt));
         EXPECT_EQ(insertedAt, placeAt);
-        EXPECT_EQ(inserted->GetTransform().GetParent(), &mover->GetTransform());
+        EXPECT_EQ(inserted->GetTransform().GetParent(), &rig.mover->GetTransform());
         testsupport::ExpectNear(inserted->GetTransform().GetPosition(), place.GetTransform().GetPosition());
         Scene().Destroy(*inserted);
         StepSeconds(0.02f);

@@ -46,7 +46,7 @@ public:
         return ball;
     }
 
-    engine::Ref<QuillfenSDK::TypeBase> Type(const std::string& i_Name) const { return m_Types.at(i_Name); }
+    engine::Ref<QuillfenSDK::CollectableType> Type(const std::string& i_Name) const { return m_Types.at(i_Name); }
     const std::vector<std::string>& CollectedNames() const { return m_CollectedNames; }
 
     QuillfenSDK::CollectableObjectRuntimeScriptableCollection& Balls =
