@@ -22,7 +22,7 @@ constexpr Option kOptions[] = {
     {"--seed", "N", "seed the game's random numbers (0..4294967295); default: a fresh seed"},
     {"--store", "PATH", "the key-value store file (default: the user's data folder)"},
     {"--screenshot", "FILE.png", "with --frames: write the last frame as a PNG image"},
-    {"--autoplay", "", "let the game play itself (later; accepted now)"},
+    {"--autoplay", "", "let the game play itself through scripted touches (windowed or headless)"},
     {"--analytics", "", "print the recorded analytics reports (beside the store) and exit"},
 };
 

@@ -1,13 +1,17 @@
 #include "app/Launcher.h"
 
+#include "content/Autoplayer.h"
+#include "content/CollectTally.h"
 #include "content/Game.h"
 #include "engine/analytics/AnalyticsService.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/time/Clock.h"
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <random>
 
@@ -36,6 +40,17 @@ int printAnalytics(const CommandLineOptions& i_Options, std::ostream& o_Output, 
     }
     return 0;
 }
+
+// Without a display the game shows itself being played for a while instead.
+constexpr std::uint64_t kFallbackFrames = 3600; // 60 s at the headless step
+const std::filesystem::path kFallbackScreenshot = "out/autoplay.png";
+
+std::string seconds(double i_Seconds)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", i_Seconds);
+    return text;
+}
 } // namespace
 
 int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, std::ostream& o_Errors)
@@ -43,28 +58,53 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     if (i_Options.analytics) {
         return printAnalytics(i_Options, o_Output, o_Errors);
     }
+    CommandLineOptions options = i_Options;
     engine::EngineSettings settings;
-    settings.storePath = i_Options.store;
-    settings.randomSeed = i_Options.seed ? *i_Options.seed : std::random_device{}();
+    settings.storePath = options.store;
+    settings.randomSeed = options.seed ? *options.seed : std::random_device{}();
     engine::Engine game(settings);
-    Content::BuildGame(game);
+    const Content::GameScene scene = Content::BuildGame(game);
 
-    std::unique_ptr<engine::Platform> platform;
-    if (!i_Options.headless) {
+    std::unique_ptr<engine::SdlPlatform> window;
+    if (!options.headless) {
         try {
-            platform = std::make_unique<engine::SdlPlatform>(game);
+            window = std::make_unique<engine::SdlPlatform>(game);
         } catch (const engine::SdlError& error) {
-            o_Errors << "brindle-link: no display available (" << error.what() << "); running headless\n";
+            const bool fullFallback = options.frames == 0;
+            options.autoplay = true;
+            if (fullFallback) {
+                options.frames = kFallbackFrames;
+                if (options.screenshot.empty()) {
+                    options.screenshot = kFallbackScreenshot;
+                    std::filesystem::create_directories(options.screenshot.parent_path());
+                }
+            }
+            o_Errors << "brindle-link: no display available (" << error.what() << "); the game plays itself headless"
+                     << (fullFallback ? " for 60 s of game time" : "") << "\n";
         }
     }
-    const bool screenshot = !i_Options.screenshot.empty();
+    std::unique_ptr<engine::HeadlessPlatform> headless;
+    const bool screenshot = !options.screenshot.empty();
     auto& renderer = game.GetSystem<engine::RenderSystem>();
-    if (!platform) {
-        platform = std::make_unique<engine::HeadlessPlatform>();
+    if (!window) {
+        headless = std::make_unique<engine::HeadlessPlatform>();
         if (screenshot) {
             const engine::SdlPlatform::Settings size;
             renderer.Attach(game, engine::RenderDevice::CreateOffscreen(size.width, size.height),
                             {0, 0, size.width, size.height});
+        }
+    }
+    engine::Platform& platform = window ? static_cast<engine::Platform&>(*window) : *headless;
+
+    std::unique_ptr<Content::Autoplayer> autoplayer;
+    std::unique_ptr<Content::CollectTally> tally;
+    if (options.autoplay) {
+        autoplayer = std::make_unique<Content::Autoplayer>(scene);
+        tally = std::make_unique<Content::CollectTally>(scene.shared->ballCollected);
+        if (window) {
+            window->SetTouchScript(autoplayer->AsTouchScript());
+        } else {
+            headless->SetTouchScript(autoplayer->AsTouchScript());
         }
     }
 
@@ -72,31 +112,36 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     s_Interrupted = 0;
     auto previousHandler = std::signal(SIGINT, onInterrupt);
     engine::RunOptions run;
-    run.maxFrames = i_Options.frames;
-    if (screenshot && i_Options.frames == 1) {
+    run.maxFrames = options.frames;
+    if (screenshot && options.frames == 1) {
         renderer.RequestCapture();
     }
     run.afterFrame = [&](engine::Engine& io_Engine, std::uint64_t i_Frame) {
-        if (screenshot && i_Frame + 1 == i_Options.frames) {
+        if (screenshot && i_Frame + 1 == options.frames) {
             renderer.RequestCapture();
         }
         if (s_Interrupted) {
             io_Engine.RequestQuit();
         }
     };
-    const std::uint64_t frames = engine::Run(game, *platform, run);
+    const std::uint64_t frames = engine::Run(game, platform, run);
     std::signal(SIGINT, previousHandler);
 
+    if (tally) {
+        o_Output << "autoplay: " << frames << " frames (" << seconds(game.GetClock().GetTimeAsDouble()) << " s of game time), "
+                 << autoplayer->GetLinksPlayed() << " links played, collected " << tally->Summary() << ", level restarted "
+                 << scene.levels->GetRestartCount() << " times\n";
+    }
     if (screenshot) {
         std::optional<engine::Image> frame = renderer.TakeCapture();
         if (!frame) {
-            o_Errors << "brindle-link: --screenshot: the game stopped after " << frames << " of "
-                     << i_Options.frames << " frames; no screenshot written\n";
+            o_Errors << "brindle-link: --screenshot: the game stopped after " << frames << " of " << options.frames
+                     << " frames; no screenshot written\n";
             return 1;
         }
-        frame->SavePng(i_Options.screenshot);
-        o_Output << "wrote " << i_Options.screenshot.string() << " (" << frame->GetWidth() << "x"
-                 << frame->GetHeight() << ", frame " << frames << ")\n";
+        frame->SavePng(options.screenshot);
+        o_Output << "wrote " << options.screenshot.string() << " (" << frame->GetWidth() << "x" << frame->GetHeight()
+                 << ", frame " << frames << ")\n";
     }
     return 0;
 }

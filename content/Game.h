@@ -1,5 +1,9 @@
 #pragma once
 
+#include "content/GameScene.h"
+
+#include <filesystem>
+
 namespace engine {
 class Engine;
 }
@@ -7,7 +11,8 @@ class Engine;
 namespace BrindleLink::Content {
 
 // Builds the game's scene in a fresh engine: everything the player sees and
-// the design-time wiring between it.
-void BuildGame(engine::Engine& io_Engine);
+// the design-time wiring between it, from the authored data in i_DataFolder
+// (a DataError names the file and field when it cannot be used).
+GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_DataFolder = GameData::DefaultFolder());
 
 } // namespace BrindleLink::Content

@@ -3,6 +3,8 @@
 #include "engine/math/Math.h"
 
 #include <array>
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -73,5 +75,10 @@ private:
     std::vector<Tracked> m_Touches;
     std::vector<int> m_EndAfterBegin; // went up in the frame they went down
 };
+
+// Scripted fingers: called by a platform before it samples each frame, with
+// the frame's number (from 1) and the tracker to press, move and lift on. A
+// headless run plays from it alone; a window adds it to the real fingers.
+using TouchScript = std::function<void(std::uint64_t i_Frame, TouchTracker& io_Touches)>;
 
 } // namespace engine

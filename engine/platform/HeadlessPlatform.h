@@ -4,7 +4,6 @@
 #include "engine/platform/Platform.h"
 
 #include <cstdint>
-#include <functional>
 
 namespace engine {
 
@@ -13,8 +12,6 @@ namespace engine {
 // tracker to press, move and lift fingers on.
 class HeadlessPlatform final : public Platform {
 public:
-    using TouchScript = std::function<void(std::uint64_t i_Frame, TouchTracker& io_Touches)>;
-
     explicit HeadlessPlatform(float i_FrameSeconds = 1.0f / 60.0f) : m_FrameSeconds(i_FrameSeconds) {}
 
     void SetTouchScript(TouchScript i_Script) { m_Script = std::move(i_Script); }

@@ -216,6 +216,10 @@ bool SdlPlatform::BeginFrame(Engine& io_Engine)
         updateArea(io_Engine);
     }
 
+    ++m_Frame;
+    if (m_Script) {
+        m_Script(m_Frame, m_Touches);
+    }
     Input& input = io_Engine.GetInput();
     input.SetTouches(m_Touches.Commit());
     input.SetMousePosition(m_MousePosition);

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -41,6 +42,11 @@ public:
     float GetFrameSeconds() override { return m_FrameSeconds; }
     void EndFrame(Engine& io_Engine) override;
 
+    // Scripted fingers alongside the player's (an autoplayer), run before
+    // each frame's touches are committed; their ids must not clash with the
+    // real fingers', which count up from 0.
+    void SetTouchScript(TouchScript i_Script) { m_Script = std::move(i_Script); }
+
     void ToggleFullscreen();
     SDL_Window* GetWindow() const { return m_Device->GetWindow(); }
     // The game area in drawable pixels (top-left origin, as SDL's).
@@ -68,6 +74,8 @@ private:
     std::array<bool, Input::kMouseButtons> m_Down{};
     std::array<bool, Input::kMouseButtons> m_Up{};
     Vector2 m_MousePosition{0.0f};
+    TouchScript m_Script;
+    std::uint64_t m_Frame = 0;
     std::uint64_t m_LastCounter = 0;
     float m_FrameSeconds = 1.0f / 60.0f;
 };

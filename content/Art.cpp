@@ -1,0 +1,129 @@
+#include "content/Art.h"
+
+#include "engine/render/ProceduralArt.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace BrindleLink::Content {
+
+namespace {
+
+int pixels(float i_WorldSize)
+{
+    return std::max(4, static_cast<int>(std::lround(i_WorldSize * Art::kPixelsPerUnit)));
+}
+
+float smooth(float i_T)
+{
+    const float t = std::clamp(i_T, 0.0f, 1.0f);
+    return t * t * (3.0f - 2.0f * t);
+}
+
+// Paints i_Color over a pixel with coverage i_Amount, keeping the pixel's alpha.
+void blendOver(engine::Image::Pixel& io_Pixel, const engine::Color& i_Color, float i_Amount)
+{
+    if (io_Pixel.a == 0 || i_Amount <= 0.0f) {
+        return;
+    }
+    engine::Color base = engine::Image::ToColor(io_Pixel);
+    engine::Color mixed = engine::Lerp(base, i_Color, std::clamp(i_Amount, 0.0f, 1.0f));
+    mixed.a = base.a;
+    io_Pixel = engine::Image::ToPixel(mixed);
+}
+
+// Distance of a pixel's centre from a point, in diameters of the picture.
+float distanceIn(int i_X, int i_Y, int i_Size, float i_CentreX, float i_CentreY)
+{
+    const float size = static_cast<float>(i_Size);
+    const float dx = (static_cast<float>(i_X) + 0.5f) / size - i_CentreX;
+    const float dy = (static_cast<float>(i_Y) + 0.5f) / size - i_CentreY;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+} // namespace
+
+engine::Image Art::Ball(float i_Diameter, const engine::Color& i_Bright, const engine::Color& i_Dark)
+{
+    const int size = pixels(i_Diameter);
+    engine::Image image = engine::ProceduralArt::ShadedBall(size, i_Bright, i_Dark);
+    const engine::Color shine{1.0f, 1.0f, 1.0f, 1.0f};
+    const engine::Color bounce = engine::Lerp(i_Dark, i_Bright, 0.55f);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            auto& pixel = image.GetPixels()[static_cast<std::size_t>(y * size + x)];
+            // A soft shine up and to the left, and light bounced back at the lower rim.
+            blendOver(pixel, shine, 0.85f * (1.0f - smooth(distanceIn(x, y, size, 0.36f, 0.30f) / 0.17f)));
+            const float rim = distanceIn(x, y, size, 0.5f, 0.5f);
+            const float below = std::clamp(((static_cast<float>(y) + 0.5f) / static_cast<float>(size) - 0.55f) / 0.45f, 0.0f, 1.0f);
+            blendOver(pixel, bounce, 0.45f * below * smooth((rim - 0.36f) / 0.12f) * (1.0f - smooth((rim - 0.48f) / 0.02f)));
+        }
+    }
+    return image;
+}
+
+engine::Image Art::TypeIcon(const engine::Color& i_Bright, const engine::Color& i_Dark)
+{
+    constexpr int kSize = 64;
+    engine::Image image = engine::ProceduralArt::Circle(kSize, i_Dark);
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            auto& pixel = image.GetPixels()[static_cast<std::size_t>(y * kSize + x)];
+            blendOver(pixel, i_Bright, 1.0f - smooth((distanceIn(x, y, kSize, 0.5f, 0.5f) - 0.36f) * kSize));
+        }
+    }
+    return image;
+}
+
+engine::Image Art::BallShadow(float i_Diameter)
+{
+    // Wider than the ball, fading out, so the edge is soft.
+    const int size = pixels(i_Diameter * 1.3f);
+    engine::Image image(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float fade = 1.0f - smooth((distanceIn(x, y, size, 0.5f, 0.5f) - 0.22f) / 0.28f);
+            image.SetPixel(x, y, engine::Image::ToPixel({0.0f, 0.0f, 0.05f, 0.55f * fade}));
+        }
+    }
+    return image;
+}
+
+engine::Image Art::Backdrop(const engine::Color& i_Top, const engine::Color& i_Bottom, const engine::Color& i_Glow)
+{
+    constexpr int kWidth = 64;
+    constexpr int kHeight = 256;
+    engine::Image image(kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        const float down = (static_cast<float>(y) + 0.5f) / kHeight;
+        for (int x = 0; x < kWidth; ++x) {
+            const float across = (static_cast<float>(x) + 0.5f) / kWidth;
+            // The glow is round on screen: the strip is stretched about twice as tall as wide.
+            const float dx = across - 0.5f;
+            const float dy = (down - 0.45f) * 2.2f;
+            const float glow = i_Glow.a * (1.0f - smooth(std::sqrt(dx * dx + dy * dy) / 0.75f));
+            engine::Color color = engine::Lerp(i_Top, i_Bottom, smooth(down));
+            color = engine::Lerp(color, {i_Glow.r, i_Glow.g, i_Glow.b, 1.0f}, glow);
+            color.a = 1.0f;
+            image.SetPixel(x, y, engine::Image::ToPixel(color));
+        }
+    }
+    return image;
+}
+
+engine::Image Art::TrackEnd(float i_Diameter, const engine::Color& i_Color)
+{
+    const int size = pixels(i_Diameter);
+    engine::Image image = engine::ProceduralArt::Circle(size, i_Color);
+    const engine::Color rim{1.0f, 1.0f, 1.0f, 1.0f};
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            auto& pixel = image.GetPixels()[static_cast<std::size_t>(y * size + x)];
+            const float r = distanceIn(x, y, size, 0.5f, 0.5f);
+            blendOver(pixel, rim, 0.25f * smooth((r - 0.40f) / 0.08f));
+        }
+    }
+    return image;
+}
+
+} // namespace BrindleLink::Content

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/render/Image.h"
+
+namespace BrindleLink::Content {
+
+// The game's pictures, drawn by code at start-up.
+class Art {
+public:
+    // Pixels per world unit of every picture, so sizes are set in world units.
+    static constexpr float kPixelsPerUnit = 128.0f;
+
+    // A glossy ball: shaded from the bright colour at the upper left to the
+    // dark one at the rim, with a soft white shine.
+    static engine::Image Ball(float i_Diameter, const engine::Color& i_Bright, const engine::Color& i_Dark);
+    // A small flat badge of a type: a bright disc with a dark ring.
+    static engine::Image TypeIcon(const engine::Color& i_Bright, const engine::Color& i_Dark);
+    // The soft shadow a ball casts on the board.
+    static engine::Image BallShadow(float i_Diameter);
+    // A tall strip from the top colour to the bottom colour, meant to be
+    // stretched over the view, with a soft glow in its middle.
+    static engine::Image Backdrop(const engine::Color& i_Top, const engine::Color& i_Bottom, const engine::Color& i_Glow);
+    // A dark hole with a faint rim, where the track ends.
+    static engine::Image TrackEnd(float i_Diameter, const engine::Color& i_Color);
+};
+
+} // namespace BrindleLink::Content

@@ -1,0 +1,169 @@
+#include "content/Autoplayer.h"
+
+#include "engine/runtime/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace BrindleLink::Content {
+
+namespace {
+
+using Ball = engine::Ref<QuillfenSDK::LinkableObject>;
+
+engine::Vector2 planar(const Ball& i_Ball)
+{
+    const engine::Vector3 p = i_Ball->GetTransform().GetPosition();
+    return {p.x, p.y};
+}
+
+float distanceSquared(engine::Vector2 i_A, engine::Vector2 i_B)
+{
+    const engine::Vector2 d = i_A - i_B;
+    return glm::dot(d, d);
+}
+
+// Orders a group for dragging: from the member farthest from its centre
+// (an end of the group), each next one the nearest unvisited member that is
+// within reach of a visited one, so every step can join the link.
+std::vector<Ball> dragOrder(std::vector<Ball> i_Group, float i_RadiusSquared)
+{
+    engine::Vector2 centre{0.0f};
+    for (const Ball& ball : i_Group) {
+        centre += planar(ball);
+    }
+    centre /= static_cast<float>(i_Group.size());
+    auto start = std::max_element(i_Group.begin(), i_Group.end(), [&](const Ball& a, const Ball& b) {
+        return distanceSquared(planar(a), centre) < distanceSquared(planar(b), centre);
+    });
+    std::vector<Ball> order{*start};
+    i_Group.erase(start);
+    while (!i_Group.empty()) {
+        const engine::Vector2 at = planar(order.back());
+        auto best = i_Group.end();
+        float bestDistance = std::numeric_limits<float>::max();
+        for (auto candidate = i_Group.begin(); candidate != i_Group.end(); ++candidate) {
+            const bool reachable = std::any_of(order.begin(), order.end(), [&](const Ball& v) {
+                return distanceSquared(planar(v), planar(*candidate)) <= i_RadiusSquared;
+            });
+            const float d = distanceSquared(at, planar(*candidate));
+            if (reachable && d < bestDistance) {
+                best = candidate;
+                bestDistance = d;
+            }
+        }
+        order.push_back(*best);
+        i_Group.erase(best);
+    }
+    return order;
+}
+
+} // namespace
+
+std::optional<engine::Vector2> Autoplayer::screenOf(const Ball& i_Ball) const
+{
+    if (!i_Ball || !m_Game.camera) {
+        return std::nullopt;
+    }
+    const engine::Vector3 screen = m_Game.camera->WorldToScreenPoint(i_Ball->GetTransform().GetPosition());
+    const engine::Screen& size = engine::Engine::Current().GetScreen();
+    if (screen.x < 0.0f || screen.y < 0.0f || screen.x >= static_cast<float>(size.GetWidth()) ||
+        screen.y >= static_cast<float>(size.GetHeight())) {
+        return std::nullopt;
+    }
+    return engine::Vector2(screen.x, screen.y);
+}
+
+std::vector<Ball> Autoplayer::PickLink() const
+{
+    std::vector<Ball> visible;
+    for (const Ball& ball : m_Game.shared->linkables.Items) {
+        if (ball && screenOf(ball)) {
+            visible.push_back(ball);
+        }
+    }
+    const float radius = m_Game.shared->linkRadius.GetValue();
+    const float radiusSquared = radius * radius;
+    // Groups: balls of one type joined by steps no longer than the link radius.
+    std::vector<bool> grouped(visible.size(), false);
+    std::vector<Ball> best;
+    for (std::size_t seed = 0; seed < visible.size(); ++seed) {
+        if (grouped[seed]) {
+            continue;
+        }
+        std::vector<std::size_t> group{seed};
+        grouped[seed] = true;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            const Ball& member = visible[group[i]];
+            for (std::size_t other = 0; other < visible.size(); ++other) {
+                if (!grouped[other] && visible[other]->GetType() == member->GetType() &&
+                    distanceSquared(planar(visible[other]), planar(member)) <= radiusSquared) {
+                    grouped[other] = true;
+                    group.push_back(other);
+                }
+            }
+        }
+        if (group.size() > best.size()) {
+            best.clear();
+            for (std::size_t index : group) {
+                best.push_back(visible[index]);
+            }
+        }
+    }
+    if (static_cast<int>(best.size()) < m_Game.data.minimumLinkLength) {
+        return {};
+    }
+    return dragOrder(std::move(best), radiusSquared);
+}
+
+void Autoplayer::press(engine::TouchTracker& io_Touches)
+{
+    m_Path = PickLink();
+    const std::optional<engine::Vector2> first = m_Path.empty() ? std::nullopt : screenOf(m_Path.front());
+    if (!first) {
+        m_Wait = kThinkFrames / 2;
+        return;
+    }
+    m_Finger = *first;
+    io_Touches.Down(kFinger, m_Finger);
+    m_Pressed = true;
+    m_Next = 1;
+    m_FramesLeft = kFramesPerBall;
+}
+
+void Autoplayer::drag(engine::TouchTracker& io_Touches)
+{
+    // Balls collected or gone meanwhile are skipped; the finger then heads for the next.
+    while (m_Next < m_Path.size() && !screenOf(m_Path[m_Next])) {
+        ++m_Next;
+    }
+    if (m_Next >= m_Path.size()) {
+        io_Touches.Up(kFinger, m_Finger);
+        m_Pressed = false;
+        m_Wait = kThinkFrames;
+        ++m_LinksPlayed;
+        return;
+    }
+    const engine::Vector2 target = *screenOf(m_Path[m_Next]);
+    m_Finger += (target - m_Finger) / static_cast<float>(m_FramesLeft);
+    io_Touches.Move(kFinger, m_Finger);
+    if (--m_FramesLeft == 0) {
+        ++m_Next;
+        m_FramesLeft = kFramesPerBall;
+    }
+}
+
+void Autoplayer::Play(std::uint64_t, engine::TouchTracker& io_Touches)
+{
+    if (m_Pressed) {
+        drag(io_Touches);
+    } else if (m_Wait > 0) {
+        --m_Wait;
+    } else {
+        press(io_Touches);
+    }
+}
+
+} // namespace BrindleLink::Content

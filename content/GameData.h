@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/data/JsonNode.h"
+#include "engine/math/Math.h"
+#include "engine/spline/Spline.h"
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace BrindleLink::Content {
+
+// The tuned values of the game, as authored in content/data. Readers check
+// every field as they go and throw engine::DataError naming the file, the
+// field and the problem; unknown fields are refused, so a misspelt name never
+// silently falls back to a default.
+struct GameData {
+    struct BallType {
+        std::string name;
+        engine::Color bright;
+        engine::Color dark;
+    };
+    // One level's track.
+    struct Track {
+        float forwardSpeed = 0.0f; // length units per second
+        float reverseSpeed = 0.0f;
+        double gap = 0.0;          // between neighbouring balls, beyond their 1-unit spacing
+        float spawnInterval = 0.0f; // real seconds between balls
+        std::vector<std::pair<std::string, float>> weights; // type name, weight
+        engine::Spline spline;
+    };
+
+    // How tracks are drawn.
+    struct TrackLook {
+        float width = 0.0f;
+        engine::Color color;
+        float edgeWidth = 0.0f;
+        engine::Color edgeColor;
+        engine::Color endColor;
+    };
+
+    float orthographicSize = 0.0f;
+    engine::Color backgroundTop;
+    engine::Color backgroundBottom;
+    engine::Color backgroundGlow;
+    TrackLook trackLook;
+    float linkRadius = 0.0f;
+    int minimumLinkLength = 0;
+    float linkLineWidth = 0.0f;
+    engine::Color linkLineColor;
+    float ballDiameter = 0.0f;
+    std::vector<BallType> types;
+    Track firstLevel;
+
+    // The folder of the authored data this build was made with.
+    static std::filesystem::path DefaultFolder();
+    // game.json in i_Folder and the level files it names.
+    static GameData Load(const std::filesystem::path& i_Folder);
+    // A game document; i_Folder resolves the level file names it holds.
+    static GameData Read(const engine::JsonNode& i_Game, const std::filesystem::path& i_Folder);
+    // A level document, checked against the game's ball types.
+    static Track ReadTrack(const engine::JsonNode& i_Level, const std::vector<BallType>& i_Types);
+    // "#rrggbb" or "#rrggbbaa".
+    static engine::Color ReadColor(const engine::JsonNode& i_Value);
+};
+
+} // namespace BrindleLink::Content

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "content/GameData.h"
+#include "content/LevelRunner.h"
+#include "content/SharedAssets.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Ref.h"
+#include "sdk/Scripts/Systems/Link_System/LinkSystem.h"
+#include "sdk/Scripts/Systems/Link_System/TransformLinkSpawner.h"
+#include "sdk/Scripts/Types/CollectableType.h"
+
+#include <memory>
+#include <vector>
+
+namespace BrindleLink::Content {
+
+// What BuildGame made, for the code that drives or watches the game from
+// outside (the autoplayer, tests): the shared assets and the scene's lasting
+// parts. The scene itself owns all of it.
+struct GameScene {
+    GameData data;
+    std::unique_ptr<SharedAssets> shared;
+    std::vector<engine::Ref<QuillfenSDK::CollectableType>> types; // in the authored order
+    engine::Ref<engine::Camera> camera;
+    engine::Ref<QuillfenSDK::LinkSystem> linkSystem;
+    engine::Ref<QuillfenSDK::TransformLinkSpawner> linkVisuals;
+    engine::Ref<LevelRunner> levels;
+};
+
+} // namespace BrindleLink::Content
