@@ -1,0 +1,162 @@
+#include "content/Autoplayer.h"
+#include "content/CollectTally.h"
+#include "content/Game.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "sdk/Scripts/Events/Event_Listener/EventListener.h"
+#include "sdk/Scripts/Systems/Collectable_System/CollectableObject.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace BrindleLink::Content {
+namespace {
+
+class FirstLevel : public testsupport::EngineTest {
+protected:
+    static constexpr int kWidth = 540;
+    static constexpr int kHeight = 1170;
+
+    GameScene game = BuildGame(Engine());
+
+    void attachOffscreen()
+    {
+        Engine().GetSystem<engine::RenderSystem>().Attach(Engine(), engine::RenderDevice::CreateOffscreen(kWidth, kHeight),
+                                                          {0, 0, kWidth, kHeight});
+    }
+    engine::Image captureNextFrame()
+    {
+        auto& renderer = Engine().GetSystem<engine::RenderSystem>();
+        renderer.RequestCapture();
+        RunFrames(1);
+        return renderer.TakeCapture().value_or(engine::Image(1, 1));
+    }
+    engine::Vector2 screenOf(engine::Vector3 i_World) const
+    {
+        const engine::Vector3 p = game.camera->WorldToScreenPoint(i_World);
+        return {p.x, p.y};
+    }
+    // The captured pixel at a screen point (rows of the image run downwards).
+    static engine::Color pixelAt(const engine::Image& i_Frame, engine::Vector2 i_Screen)
+    {
+        const int x = std::clamp(static_cast<int>(i_Screen.x), 0, i_Frame.GetWidth() - 1);
+        const int y = std::clamp(i_Frame.GetHeight() - 1 - static_cast<int>(i_Screen.y), 0, i_Frame.GetHeight() - 1);
+        return engine::Image::ToColor(i_Frame.GetPixel(x, y));
+    }
+    // How far a colour is from a type's shading, the line from its dark to its bright colour.
+    static float distanceToShading(const engine::Color& i_Color, const QuillfenSDK::CollectableType& i_Type)
+    {
+        const engine::Vector3 c(i_Color.r, i_Color.g, i_Color.b);
+        const engine::Vector3 dark(i_Type.GetDarkColor().r, i_Type.GetDarkColor().g, i_Type.GetDarkColor().b);
+        const engine::Vector3 bright(i_Type.GetBrightColor().r, i_Type.GetBrightColor().g, i_Type.GetBrightColor().b);
+        const engine::Vector3 along = bright - dark;
+        const float t = std::clamp(glm::dot(c - dark, along) / glm::dot(along, along), 0.0f, 1.0f);
+        return glm::length(c - (dark + along * t));
+    }
+    const QuillfenSDK::CollectableType* nearestType(const engine::Color& i_Color) const
+    {
+        const QuillfenSDK::CollectableType* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (const auto& type : game.types) {
+            const float d = distanceToShading(i_Color, *type);
+            if (d < bestDistance) {
+                best = type.Get();
+                bestDistance = d;
+            }
+        }
+        return best;
+    }
+};
+
+// The balls the mover placed show their own type's colours where the camera
+// puts them; a scripted press and drag draws the elastic link line.
+TEST_F(FirstLevel, BallsShowTheirTypeAndADragDrawsTheLinkLine)
+{
+    RunFrames(600);
+    attachOffscreen();
+    const engine::Image frame = captureNextFrame();
+    int checked = 0;
+    engine::Ref<engine::SceneObject> middle;
+    for (const auto& ball : game.shared->trackObjects.Items) {
+        const engine::Vector2 at = screenOf(ball->GetTransform().GetPosition());
+        if (at.x < 0 || at.y < 0 || at.x >= kWidth || at.y >= kHeight) {
+            continue;
+        }
+        const auto* type = ball->GetComponent<QuillfenSDK::CollectableObject>()->Type.Get();
+        EXPECT_EQ(nearestType(pixelAt(frame, at)), type) << ball->GetName() << " at " << engine::ToString(at);
+        EXPECT_LT(distanceToShading(pixelAt(frame, at), *type), 0.12f) << ball->GetName();
+        ++checked;
+        if (!middle || std::abs(ball->GetTransform().GetPosition().x) < std::abs(middle->GetTransform().GetPosition().x)) {
+            middle = ball;
+        }
+    }
+    ASSERT_GE(checked, 8) << "the chain has come on screen";
+
+    // Press on the ball nearest the middle of a row and pull the finger 2
+    // units straight up, into the space between two rows of the track.
+    const engine::Vector3 ballAt = middle->GetTransform().GetPosition();
+    const std::uint64_t start = Platform().GetFrame();
+    Platform().SetTouchScript([&, start](std::uint64_t i_Frame, engine::TouchTracker& io_Touches) {
+        const engine::Vector3 now = middle ? middle->GetTransform().GetPosition() : ballAt;
+        if (i_Frame == start + 1) {
+            io_Touches.Down(3, screenOf(now));
+        } else {
+            io_Touches.Move(3, screenOf(now + engine::Vector3(0.0f, 2.0f, 0.0f)));
+        }
+    });
+    RunFrames(4);
+    const engine::Image linked = captureNextFrame();
+    ASSERT_EQ(game.shared->linked.GetItemCount(), 1);
+    const engine::Vector3 from = game.shared->linked.Items.front()->GetTransform().GetPosition();
+    const engine::Color onLine = pixelAt(linked, screenOf(from + engine::Vector3(0.0f, 1.2f, 0.0f)));
+    const engine::Color beside = pixelAt(linked, screenOf(from + engine::Vector3(0.6f, 1.2f, 0.0f)));
+    const engine::Color& line = game.data.linkLineColor;
+    EXPECT_NEAR(onLine.r, line.r, 0.1f) << engine::ToString(from);
+    EXPECT_NEAR(onLine.g, line.g, 0.1f);
+    EXPECT_NEAR(onLine.b, line.b, 0.12f);
+    EXPECT_LT(beside.r + beside.g, 0.8f) << "the line is narrow; beside it the backdrop shows";
+}
+
+// Two minutes of game time played by the autoplayer through the touch list:
+// every collect comes from a press, drag and release of its finger.
+TEST_F(FirstLevel, TheAutoplayerCollectsThroughTheRealInputPath)
+{
+    Autoplayer player(game);
+    CollectTally tally(game.shared->ballCollected);
+    int presses = 0;
+    int releases = 0;
+    game.shared->pointerPressed.m_OnEventRaised.BindCall(*game.camera, [&] { ++presses; });
+    game.shared->pointerReleased.m_OnEventRaised.BindCall(*game.camera, [&] { ++releases; });
+    Platform().SetTouchScript(player.AsTouchScript());
+    RunFrames(2 * 60 * 60);
+
+    EXPECT_GE(Engine().GetClock().GetTimeAsDouble(), 119.9);
+    EXPECT_GE(player.GetLinksPlayed(), 10);
+    EXPECT_GE(tally.GetTotal(), game.data.minimumLinkLength * 10) << tally.Summary();
+    EXPECT_GE(tally.GetCounts().size(), 3u) << tally.Summary();
+    EXPECT_EQ(releases, player.GetLinksPlayed());
+    EXPECT_TRUE(presses == releases || presses == releases + 1) << "at most one link still being dragged";
+}
+
+// The link a player would drag: the largest group of one type in reach.
+TEST_F(FirstLevel, TheAutoplayerPicksAGroupOfOneTypeChainedWithinTheRadius)
+{
+    RunFrames(900);
+    const auto path = Autoplayer(game).PickLink();
+    ASSERT_GE(static_cast<int>(path.size()), game.data.minimumLinkLength);
+    const float radius = game.data.linkRadius;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        EXPECT_EQ(path[i]->GetType(), path[0]->GetType());
+        const bool reachable = std::any_of(path.begin(), path.begin() + static_cast<std::ptrdiff_t>(i), [&](const auto& v) {
+            return glm::length(v->GetTransform().GetPosition() - path[i]->GetTransform().GetPosition()) <= radius;
+        });
+        EXPECT_TRUE(reachable) << "ball " << i;
+    }
+}
+
+} // namespace
+} // namespace BrindleLink::Content

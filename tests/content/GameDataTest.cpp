@@ -1,0 +1,90 @@
+#include "content/GameData.h"
+
+#include "engine/core/Errors.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+namespace BrindleLink::Content {
+namespace {
+
+TEST(GameData, TheAuthoredDataLoads)
+{
+    const GameData data = GameData::Load(GameData::DefaultFolder());
+    EXPECT_GE(data.types.size(), 5u);
+    EXPECT_EQ(data.minimumLinkLength, 3);
+    EXPECT_EQ(data.firstLevel.weights.size(), data.types.size());
+    EXPECT_GT(data.firstLevel.spline.GetLength(), 20.0f);
+}
+
+TEST(GameData, ColoursAreReadFromHex)
+{
+    const auto read = [](const char* i_Text) {
+        return GameData::ReadColor(engine::JsonNode::Parse(std::string("\"") + i_Text + "\"", "colour"));
+    };
+    EXPECT_EQ(read("#ff0000"), engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+    EXPECT_EQ(read("#00FF0000"), engine::Color(0.0f, 1.0f, 0.0f, 0.0f));
+}
+
+struct BadDataCase {
+    const char* name;
+    friend void PrintTo(const BadDataCase& i_Case, std::ostream* o_Out) { *o_Out << i_Case.name; }
+    const char* file; // the file that is edited
+    std::function<void(nlohmann::ordered_json&)> edit;
+    const char* field;   // named in the error
+    const char* problem; // part of the message
+};
+
+class GameDataErrors : public ::testing::TestWithParam<BadDataCase> {};
+
+// Each fault in a copy of the real data is reported with its file, field and problem.
+TEST_P(GameDataErrors, NameTheFileTheFieldAndTheProblem)
+{
+    testsupport::TempDirectory folder;
+    const std::filesystem::path source = GameData::DefaultFolder();
+    std::filesystem::copy(source, folder.Path(), std::filesystem::copy_options::recursive);
+    const std::filesystem::path edited = folder.Path() / GetParam().file;
+    nlohmann::ordered_json document = nlohmann::ordered_json::parse(std::ifstream(edited));
+    GetParam().edit(document);
+    std::ofstream(edited) << document.dump(2);
+
+    try {
+        GameData::Load(folder.Path());
+        FAIL() << "loaded";
+    } catch (const engine::DataError& error) {
+        EXPECT_EQ(error.Source(), edited.string());
+        EXPECT_EQ(error.Field(), GetParam().field);
+        EXPECT_NE(std::string(error.what()).find(GetParam().problem), std::string::npos) << error.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GameDataErrors,
+    ::testing::Values(
+        BadDataCase{"MisspeltField", "game.json", [](auto& d) { d["link"]["raduis"] = 2.0; }, "link.raduis", "unknown field"},
+        BadDataCase{"MissingField", "game.json", [](auto& d) { d["link"].erase("radius"); }, "link", "missing field 'radius'"},
+        BadDataCase{"BadColour", "game.json", [](auto& d) { d["balls"]["types"][1]["dark"] = "red"; },
+                    "balls.types[1].dark", "not a colour"},
+        BadDataCase{"TwoTypesOfOneName", "game.json", [](auto& d) { d["balls"]["types"][2]["name"] = "Ruby"; },
+                    "balls.types[2].name", "names two ball types"},
+        BadDataCase{"NegativeRadius", "game.json", [](auto& d) { d["link"]["radius"] = -1.0; }, "link.radius", "-1"},
+        BadDataCase{"ZeroMinimumLink", "game.json", [](auto& d) { d["link"]["minimumLength"] = 0; },
+                    "link.minimumLength", "0"},
+        BadDataCase{"WeightOfAnUnknownType", "levels/first-level.json", [](auto& d) { d["weights"]["Teal"] = 1.0; },
+                    "weights.Teal", "no ball type is named 'Teal'"},
+        BadDataCase{"ZeroWeight", "levels/first-level.json", [](auto& d) { d["weights"]["Ruby"] = 0.0; },
+                    "weights.Ruby", "greater than 0"},
+        BadDataCase{"NoWeights", "levels/first-level.json", [](auto& d) { d["weights"] = nlohmann::ordered_json::object(); },
+                    "weights", "at least one ball type"},
+        BadDataCase{"SpawningFasterThanTheChainMoves", "levels/first-level.json", [](auto& d) { d["spawnInterval"] = 0.5; },
+                    "spawnInterval", "piles balls up"},
+        BadDataCase{"OneKnot", "levels/first-level.json",
+                    [](auto& d) { d["spline"]["knots"] = nlohmann::ordered_json::array({d["spline"]["knots"][0]}); },
+                    "spline.knots", "at least 2 knots"}));
+
+} // namespace
+} // namespace BrindleLink::Content
