@@ -308,8 +308,8 @@ TEST_F(BoostsAndCombosInPlay, DiscoBallCollectsEveryBallOfTheGoalsType)
     const int reds = rig.link.collectables.GetCountOfTypes(engine::Ref<TypeBase>(rig.link.types.at("red")));
     ASSERT_GT(reds, 0);
     effect.StartSequence();
-    RunFrames(240);
     EXPECT_EQ(effect.GetTargetType().Get(), rig.link.types.at("red"));
+    RunFrames(240);
     EXPECT_EQ(collected, 3 + reds);
     EXPECT_EQ(GoalLeft(), kGoal - collected);
     EXPECT_FALSE(discoBall.IsSet());
