@@ -90,6 +90,35 @@ void RenderBatch::AddSprite(const Sprite& i_Sprite, float i_Saturation, const Ma
     m_Indices.insert(m_Indices.end(), {a, b, c, a, c, d});
 }
 
+void RenderBatch::AddScreenRect(SDL_Texture* i_Texture, const SDL_FRect& i_TextureArea, const Vector2& i_ScreenMin,
+                                const Vector2& i_ScreenMax, const Color& i_Color)
+{
+    use(i_Texture);
+    const SDL_Color color = ToSdl(i_Color);
+    // Screen y runs upwards from the bottom, the drawing area's downwards from the top.
+    const float left = i_ScreenMin.x;
+    const float right = i_ScreenMax.x;
+    const float top = m_View.size.y - i_ScreenMax.y;
+    const float bottom = m_View.size.y - i_ScreenMin.y;
+    const float u0 = i_TextureArea.x;
+    const float u1 = i_TextureArea.x + i_TextureArea.w;
+    const float v0 = i_TextureArea.y;
+    const float v1 = i_TextureArea.y + i_TextureArea.h;
+    const int a = vertex({left, top}, color, u0, v0);
+    const int b = vertex({right, top}, color, u1, v0);
+    const int c = vertex({right, bottom}, color, u1, v1);
+    const int d = vertex({left, bottom}, color, u0, v1);
+    m_Indices.insert(m_Indices.end(), {a, b, c, a, c, d});
+}
+
+void RenderBatch::AddScreenSprite(const Sprite* i_Sprite, const Vector2& i_ScreenMin, const Vector2& i_ScreenMax,
+                                  const Color& i_Color)
+{
+    const RenderDevice::SpriteTexture texture =
+        i_Sprite ? m_Device->GetTexture(*i_Sprite, 1.0f) : RenderDevice::SpriteTexture{};
+    AddScreenRect(texture.texture, texture.area, i_ScreenMin, i_ScreenMax, i_Color);
+}
+
 void RenderBatch::AddDisc(const Vector2& i_CentrePixels, float i_RadiusPixels, const SDL_Color& i_Color)
 {
     if (i_RadiusPixels <= 0.0f) {

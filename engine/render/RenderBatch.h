@@ -40,6 +40,18 @@ public:
     void AddPolyline(std::span<const Vector3> i_Points, std::span<const Color> i_Colors, float i_Width, bool i_Loop);
     void AddDisc(const Vector2& i_CentrePixels, float i_RadiusPixels, const SDL_Color& i_Color);
 
+    // A rectangle given in screen pixels (origin bottom-left, as the
+    // engine's Screen), showing a part of a texture (fractions) or, without
+    // a texture, filled with the colour.
+    void AddScreenRect(SDL_Texture* i_Texture, const SDL_FRect& i_TextureArea, const Vector2& i_ScreenMin,
+                       const Vector2& i_ScreenMax, const Color& i_Color);
+    // A sprite stretched over a screen rectangle; without a sprite, the colour fills it.
+    void AddScreenSprite(const Sprite* i_Sprite, const Vector2& i_ScreenMin, const Vector2& i_ScreenMax,
+                         const Color& i_Color);
+
+    // The device being drawn to, between Begin and End.
+    RenderDevice& GetDevice() const { return *m_Device; }
+
     // Geometry calls made since Begin (for benchmarks and tests).
     int GetDrawCalls() const { return m_DrawCalls; }
 

@@ -15,11 +15,14 @@
 namespace engine {
 
 class Engine;
+class Graphic;
 class Renderer;
 
 // Draws every enabled renderer once a frame (render phase), lower sorting
-// orders first, with the main camera, into the game area of a render device.
-// Without a device (a plain headless run) it only keeps track of renderers.
+// orders first, with the main camera, into the game area of a render device;
+// then, on top and in screen space, every enabled user-interface graphic,
+// lower sorting orders first and equal ones in hierarchy order. Without a
+// device (a plain headless run) it only keeps track of what it would draw.
 class RenderSystem final : public System {
 public:
     // Draws from now on into i_Area of the device's output (top-left origin);
@@ -33,6 +36,8 @@ public:
     // The renderers in the order they will be drawn.
     std::vector<Renderer*> GetDrawOrder() const;
     std::size_t GetRendererCount() const { return m_Renderers.size(); }
+    // The user-interface graphics in the order they will be drawn.
+    std::vector<Graphic*> GetGraphicDrawOrder() const;
 
     // Keeps the game area's pixels of the next rendered frame.
     void RequestCapture() { m_CaptureRequested = true; }
@@ -49,11 +54,18 @@ private:
     void add(Renderer& i_Renderer);
     void remove(Renderer& i_Renderer);
     void sortInto(std::vector<Renderer*>& o_Order) const;
+    friend class Graphic;
+    void addGraphic(Graphic& i_Graphic);
+    void removeGraphic(Graphic& i_Graphic);
+    void sortGraphicsInto(std::vector<Graphic*>& o_Order) const;
+    void drawGraphics();
 
     std::shared_ptr<RenderDevice> m_Device;
     SDL_Rect m_Area{0, 0, 1, 1};
     std::vector<Renderer*> m_Renderers;
     std::vector<Renderer*> m_DrawList;
+    std::vector<Graphic*> m_Graphics;
+    std::vector<Graphic*> m_GraphicDrawList;
     std::uint64_t m_NextSequence = 1;
     RenderBatch m_Batch;
     bool m_CaptureRequested = false;

@@ -1,6 +1,9 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/camera/Camera.h"
+#include "engine/core/Errors.h"
 #include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -25,6 +28,17 @@ RectTransform::Rect RectTransform::GetScreenRect() const
     rect.min = anchorPoint + anchoredPosition - size * pivot;
     rect.max = rect.min + size;
     return rect;
+}
+
+Vector3 RectTransform::GetWorldCenter() const
+{
+    const Camera* camera = GetScene().GetMainCamera();
+    if (!camera) {
+        throw MissingReferenceError("'" + GetSceneObject().GetName() + "': no main camera to place the rectangle in the world");
+    }
+    const Vector2 centre = GetScreenRect().Center();
+    // A screen point's z is its depth in front of the camera.
+    return camera->ScreenToWorldPoint({centre.x, centre.y, -camera->GetTransform().GetPosition().z});
 }
 
 } // namespace engine

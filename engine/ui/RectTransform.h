@@ -32,6 +32,11 @@ public:
     // The rectangle in screen pixels (origin bottom-left), before any
     // rotation or scale of the transforms.
     Rect GetScreenRect() const;
+
+    // Where the rectangle's centre is in the game world, on the plane z = 0,
+    // as the main camera shows it (so world objects can fly to a user-interface
+    // element). Throws MissingReferenceError when there is no main camera.
+    Vector3 GetWorldCenter() const;
 };
 
 } // namespace engine

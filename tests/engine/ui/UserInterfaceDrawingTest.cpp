@@ -1,0 +1,271 @@
+#include "engine/camera/Camera.h"
+#include "engine/core/Errors.h"
+#include "engine/render/ProceduralArt.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/UIImage.h"
+#include "support/EngineFixture.h"
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+
+constexpr Color kBackground{0.1f, 0.1f, 0.2f, 1.0f};
+constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
+constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
+constexpr Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
+
+bool near(const engine::Image::Pixel& i_Actual, const Color& i_Expected)
+{
+    const engine::Image::Pixel expected = engine::Image::ToPixel(i_Expected);
+    const int tolerance = 10;
+    return std::abs(i_Actual.r - expected.r) <= tolerance && std::abs(i_Actual.g - expected.g) <= tolerance &&
+           std::abs(i_Actual.b - expected.b) <= tolerance;
+}
+
+std::string describe(const engine::Image::Pixel& i_Pixel)
+{
+    return std::to_string(i_Pixel.r) + "," + std::to_string(i_Pixel.g) + "," + std::to_string(i_Pixel.b);
+}
+
+// User-interface elements drawn into a real offscreen frame; probes are in
+// screen pixels (origin bottom-left), as RectTransforms place things.
+class UserInterfaceDrawingTest : public testsupport::EngineTest {
+protected:
+    static constexpr int kWidth = 200;
+    static constexpr int kHeight = 400;
+
+    UserInterfaceDrawingTest()
+    {
+        Engine().GetSystem<engine::RenderSystem>().Attach(Engine(), engine::RenderDevice::CreateOffscreen(kWidth, kHeight),
+                                                          {0, 0, kWidth, kHeight});
+        auto& cameraObject = Scene().CreateObject("camera");
+        cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+        m_Camera = &cameraObject.AddComponent<engine::Camera>();
+        m_Camera->SetBackgroundColor(kBackground);
+    }
+
+    // An element whose rectangle is [i_Min, i_Min + i_Size] of its parent's (or the screen's) bottom-left corner.
+    engine::SceneObject& element(const char* i_Name, Vector2 i_Min, Vector2 i_Size, engine::SceneObject* i_Parent = nullptr)
+    {
+        auto& object = Scene().CreateObject(i_Name, i_Parent);
+        auto& rect = object.AddComponent<engine::RectTransform>();
+        rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
+        rect.pivot = {0.0f, 0.0f};
+        rect.anchoredPosition = i_Min;
+        rect.sizeDelta = i_Size;
+        return object;
+    }
+
+    engine::UIImage& image(const char* i_Name, Vector2 i_Min, Vector2 i_Size, const Color& i_Color,
+                           engine::SceneObject* i_Parent = nullptr)
+    {
+        auto& graphic = element(i_Name, i_Min, i_Size, i_Parent).AddComponent<engine::UIImage>();
+        graphic.SetColor(i_Color);
+        return graphic;
+    }
+
+    engine::Image renderFrame()
+    {
+        auto& system = Engine().GetSystem<engine::RenderSystem>();
+        system.RequestCapture();
+        StepSeconds(1.0f / 60.0f);
+        auto frame = system.TakeCapture();
+        EXPECT_TRUE(frame.has_value());
+        return frame ? *frame : engine::Image(1, 1);
+    }
+
+    static const engine::Image::Pixel& at(const engine::Image& i_Frame, Vector2 i_Screen)
+    {
+        return i_Frame.GetPixel(static_cast<int>(i_Screen.x), kHeight - 1 - static_cast<int>(i_Screen.y));
+    }
+
+    // The screen pixels of a rectangle that are not the background.
+    static int inkIn(const engine::Image& i_Frame, Vector2 i_Min, Vector2 i_Max)
+    {
+        int ink = 0;
+        for (int y = static_cast<int>(i_Min.y); y < static_cast<int>(i_Max.y); ++y) {
+            for (int x = static_cast<int>(i_Min.x); x < static_cast<int>(i_Max.x); ++x) {
+                ink += near(at(i_Frame, {x + 0.5f, y + 0.5f}), kBackground) ? 0 : 1;
+            }
+        }
+        return ink;
+    }
+
+    engine::RenderDevice& device() { return *Engine().GetSystem<engine::RenderSystem>().GetDevice(); }
+
+    engine::Camera* m_Camera = nullptr;
+};
+
+TEST_F(UserInterfaceDrawingTest, ImagesFillTheirRectanglesOnTopOfTheWorldInOrderAndFaded)
+{
+    // A world sprite with a high sorting order still lies under the user interface.
+    auto& disc = Engine().GetAssets().Create<engine::Sprite>("disc", engine::ProceduralArt::Circle(64, Color::White()), 16.0f);
+    auto& world = Scene().CreateObject("world").AddComponent<engine::SpriteRenderer>();
+    world.SetSprite(&disc);
+    world.SetColor(kGreen);
+    world.SetSortingOrder(100);
+
+    // Red on the left, blue on the right, stretched over 80 x 40 pixels.
+    engine::Image twoTone(4, 2);
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 2; ++y) {
+            twoTone.SetPixel(x, y, engine::Image::ToPixel(x < 2 ? kRed : kBlue));
+        }
+    }
+    auto& picture = Engine().GetAssets().Create<engine::Sprite>("twoTone", std::move(twoTone));
+    image("over the world", {90.0f, 190.0f}, {20.0f, 20.0f}, kBlue);
+    image("sprite", {10.0f, 300.0f}, {80.0f, 40.0f}, Color::White()).SetSprite(&picture);
+
+    // Sorting order beats hierarchy; within an order, children and later siblings come on top.
+    image("front by order", {110.0f, 300.0f}, {40.0f, 40.0f}, kRed).SetSortingOrder(1);
+    auto& parent = image("parent", {110.0f, 300.0f}, {80.0f, 40.0f}, kGreen);
+    image("child", {60.0f, 0.0f}, {20.0f, 40.0f}, kBlue, &parent.GetSceneObject());
+
+    // Canvas groups multiply down the hierarchy; a disabled one does not count.
+    auto& faded = element("faded", {0.0f, 0.0f}, {200.0f, 100.0f});
+    faded.AddComponent<engine::CanvasGroup>().alpha = 0.5f;
+    image("half", {10.0f, 10.0f}, {40.0f, 40.0f}, Color::White(), &faded);
+    auto& quarter = element("quarter", {60.0f, 0.0f}, {100.0f, 100.0f}, &faded);
+    quarter.AddComponent<engine::CanvasGroup>().alpha = 0.5f;
+    image("quarter image", {0.0f, 10.0f}, {40.0f, 40.0f}, Color::White(), &quarter);
+    auto& ignored = element("ignored", {0.0f, 60.0f}, {200.0f, 40.0f});
+    auto& off = ignored.AddComponent<engine::CanvasGroup>();
+    off.alpha = 0.0f;
+    off.SetEnabled(false);
+    image("unfaded", {10.0f, 0.0f}, {40.0f, 30.0f}, kRed, &ignored);
+    auto& hidden = element("hidden", {0.0f, 110.0f}, {200.0f, 40.0f});
+    hidden.AddComponent<engine::CanvasGroup>().alpha = 0.0f;
+    image("invisible", {10.0f, 0.0f}, {40.0f, 30.0f}, kRed, &hidden);
+
+    const engine::Image frame = renderFrame();
+    struct Probe {
+        Vector2 screen;
+        Color expected;
+        const char* what;
+    };
+    const Probe probes[] = {
+        {{100.0f, 200.0f}, kBlue, "an image over a world sprite of any sorting order"},
+        {{100.0f, 185.0f}, kGreen, "the world sprite beside the image"},
+        {{20.0f, 320.0f}, kRed, "the sprite's left half"},
+        {{80.0f, 320.0f}, kBlue, "the sprite's right half"},
+        {{95.0f, 320.0f}, kBackground, "outside the sprite's rectangle"},
+        {{130.0f, 320.0f}, kRed, "higher sorting order on top"},
+        {{160.0f, 320.0f}, kGreen, "the parent"},
+        {{180.0f, 320.0f}, kBlue, "the child over its parent"},
+        {{30.0f, 30.0f}, Lerp(kBackground, Color::White(), 0.5f), "half alpha"},
+        {{80.0f, 30.0f}, Lerp(kBackground, Color::White(), 0.25f), "two groups multiply"},
+        {{30.0f, 75.0f}, kRed, "a disabled group does not fade"},
+        {{30.0f, 125.0f}, kBackground, "alpha 0 hides"},
+    };
+    for (const Probe& probe : probes) {
+        const auto& pixel = at(frame, probe.screen);
+        EXPECT_TRUE(near(pixel, probe.expected)) << probe.what << ": got " << describe(pixel);
+    }
+}
+
+TEST_F(UserInterfaceDrawingTest, LabelsDrawTheirGlyphsAlignedInTheirRectangle)
+{
+    struct Case {
+        engine::TextLabel::eHorizontalAlignment horizontal;
+        engine::TextLabel::eVerticalAlignment vertical;
+        Vector2 inkMin; // the quarter of the rectangle where the text must be
+        const char* what;
+    };
+    using H = engine::TextLabel::eHorizontalAlignment;
+    using V = engine::TextLabel::eVerticalAlignment;
+    const Case cases[] = {
+        {H::Left, V::Top, {0.0f, 0.5f}, "top left"},
+        {H::Right, V::Bottom, {0.5f, 0.0f}, "bottom right"},
+    };
+    const Vector2 min{20.0f, 100.0f};
+    const Vector2 size{160.0f, 120.0f};
+    for (const Case& c : cases) {
+        auto& label = element("label", min, size).AddComponent<engine::TextLabel>();
+        label.SetText("12");
+        label.SetFontSize(40);
+        label.SetColor(kRed);
+        label.SetHorizontalAlignment(c.horizontal);
+        label.SetVerticalAlignment(c.vertical);
+        const engine::Image frame = renderFrame();
+
+        const Vector2 quarterMin = min + size * c.inkMin;
+        const int inQuarter = inkIn(frame, quarterMin, quarterMin + 0.5f * size);
+        EXPECT_GT(inQuarter, 100) << c.what << ": glyphs in their quarter";
+        EXPECT_EQ(inkIn(frame, {0.0f, 0.0f}, {200.0f, 400.0f}), inQuarter) << c.what << ": and nowhere else";
+        Scene().Destroy(label.GetSceneObject());
+        StepSeconds(0.0f);
+    }
+}
+
+TEST_F(UserInterfaceDrawingTest, LabelTextureIsKeptUntilTheTextOrSizeChanges)
+{
+    auto& label = element("label", {0.0f, 0.0f}, {200.0f, 100.0f}).AddComponent<engine::TextLabel>();
+    label.SetText("7");
+    label.SetColor(kRed);
+    renderFrame();
+    renderFrame();
+    EXPECT_EQ(device().GetTextRenderCount(), 1u) << "the same text is rendered once";
+
+    label.SetColor(kBlue);
+    const engine::Image blue = renderFrame();
+    EXPECT_EQ(device().GetTextRenderCount(), 1u) << "a colour change only tints";
+    bool sawBlue = false;
+    for (int x = 0; x < 200 && !sawBlue; ++x) {
+        sawBlue = near(at(blue, {x + 0.5f, 50.5f}), kBlue);
+    }
+    EXPECT_TRUE(sawBlue) << "drawn in the new colour";
+
+    label.SetText("8");
+    renderFrame();
+    label.SetFontSize(20);
+    renderFrame();
+    EXPECT_EQ(device().GetTextRenderCount(), 3u) << "a new text and a new size render again";
+    EXPECT_EQ(device().GetTextTextureCount(), 1u) << "one texture per label";
+
+    Scene().Destroy(label.GetSceneObject());
+    renderFrame();
+    EXPECT_EQ(device().GetTextTextureCount(), 0u) << "a destroyed label's texture is freed";
+}
+
+TEST_F(UserInterfaceDrawingTest, MissingFontFileIsAnErrorNamingIt)
+{
+    auto& label = element("label", {0.0f, 0.0f}, {200.0f, 100.0f}).AddComponent<engine::TextLabel>();
+    label.SetText("3");
+    label.SetFontPath("/nonexistent/fonts/Missing.ttf");
+    try {
+        renderFrame();
+        FAIL() << "expected a DataError";
+    } catch (const engine::DataError& error) {
+        EXPECT_EQ(error.Source(), "/nonexistent/fonts/Missing.ttf");
+    }
+    label.SetFontPath(engine::TextLabel::kDefaultFontPath);
+    EXPECT_GT(inkIn(renderFrame(), {0.0f, 0.0f}, {200.0f, 100.0f}), 0) << "drawing goes on once the font is found";
+}
+
+TEST_F(UserInterfaceDrawingTest, RectangleCentreIsPlacedInTheWorldByTheMainCamera)
+{
+    m_Camera->GetTransform().SetPosition({1.0f, 2.0f, -10.0f});
+    auto& rect = *element("icon", {150.0f, 300.0f}, {20.0f, 40.0f}).GetComponent<engine::RectTransform>();
+    const engine::Vector3 world = rect.GetWorldCenter();
+    const engine::Vector3 expected = m_Camera->ScreenToWorldPoint({160.0f, 320.0f, 10.0f});
+    EXPECT_FLOAT_EQ(world.x, expected.x);
+    EXPECT_FLOAT_EQ(world.y, expected.y);
+    EXPECT_FLOAT_EQ(world.z, 0.0f) << "on the game's plane";
+    const engine::Vector3 screen = m_Camera->WorldToScreenPoint(world);
+    EXPECT_NEAR(screen.x, 160.0f, 1e-3f);
+    EXPECT_NEAR(screen.y, 320.0f, 1e-3f);
+
+    Scene().Destroy(m_Camera->GetSceneObject());
+    StepSeconds(0.0f);
+    EXPECT_THROW(rect.GetWorldCenter(), engine::MissingReferenceError);
+}
+
+} // namespace
