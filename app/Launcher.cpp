@@ -129,8 +129,8 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
 
     if (tally) {
         o_Output << "autoplay: " << frames << " frames (" << seconds(game.GetClock().GetTimeAsDouble()) << " s of game time), "
-                 << autoplayer->GetLinksPlayed() << " links played, collected " << tally->Summary() << ", level restarted "
-                 << scene.levels->GetRestartCount() << " times\n";
+                 << autoplayer->GetLinksPlayed() << " links played, " << autoplayer->GetBoostsSelected() << " boosts used, collected " << tally->Summary() << ", "
+                 << scene.levels->GetLevelsStarted() << " levels started\n";
     }
     if (screenshot) {
         std::optional<engine::Image> frame = renderer.TakeCapture();

@@ -3,6 +3,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "sdk/Scripts/Spline_Modules/SplineMoverModule.h"
 
 #include <algorithm>
 #include <limits>
@@ -118,9 +119,104 @@ std::vector<Ball> Autoplayer::PickLink() const
     return dragOrder(std::move(best), radiusSquared);
 }
 
+bool Autoplayer::canSelect(const QuillfenSDK::BrindleLink::BoostBase& i_Boost) const
+{
+    return !m_Game.shared->selectedBoost.GetValue() && i_Boost.HasRemainingUses() && !i_Boost.GetIsEffectActive();
+}
+
+engine::Ref<engine::SceneObject> Autoplayer::leadingBallInDanger() const
+{
+    const auto& mover = m_Game.shared->trackMover.GetValue();
+    engine::Ref<engine::SceneObject> leading;
+    double furthest = kDangerPathPosition;
+    for (const auto& ball : m_Game.shared->collectables.Items) {
+        double at = 0.0;
+        if (ball && mover && mover->GetObjectPathPosition(&ball->GetSceneObject(), at) && at > furthest) {
+            furthest = at;
+            leading = &ball->GetSceneObject();
+        }
+    }
+    return leading;
+}
+
+engine::Ref<engine::SceneObject> Autoplayer::densestCluster() const
+{
+    const float radius = m_Game.powers->bomb.m_EffectRadius;
+    engine::Ref<engine::SceneObject> best;
+    int bestCount = kBombCluster - 1;
+    for (const auto& ball : m_Game.shared->linkables.Items) {
+        if (!ball || !screenOf(ball)) {
+            continue;
+        }
+        std::vector<QuillfenSDK::CollectableObjectRuntimeScriptableCollection::Item> inReach;
+        m_Game.shared->collectables.GetCollectablesInRadius(planar(ball), radius, inReach);
+        const int count = static_cast<int>(inReach.size());
+        if (count > bestCount) {
+            bestCount = count;
+            best = &ball->GetSceneObject();
+        }
+    }
+    return best;
+}
+
+bool Autoplayer::tryBoost()
+{
+    BoostsAndCombos& powers = *m_Game.powers;
+    if (canSelect(powers.hammer)) {
+        if (auto ball = leadingBallInDanger()) {
+            powers.hammer.TrySelect();
+            m_TapTarget = ball;
+        }
+    }
+    if (!m_TapTarget && m_Path.empty() && canSelect(powers.bomb)) {
+        if (auto cluster = densestCluster()) {
+            powers.bomb.TrySelect();
+            m_TapTarget = cluster;
+        }
+    }
+    if (m_TapTarget) {
+        ++m_BoostsSelected;
+        return true;
+    }
+    if (m_Path.empty() && canSelect(powers.shuffle) && m_Game.shared->trackObjects.GetItemCount() > 0) {
+        powers.shuffle.TrySelect(); // selecting is using: no target
+        ++m_BoostsSelected;
+        m_Wait = kThinkFrames;
+        return true;
+    }
+    return false;
+}
+
+void Autoplayer::tap(engine::TouchTracker& io_Touches)
+{
+    const std::optional<engine::Vector2> at =
+        m_TapTarget ? screenOf(m_TapTarget->GetComponent<QuillfenSDK::LinkableObject>()) : std::nullopt;
+    if (!m_TapDown && at) {
+        m_Finger = *at;
+        io_Touches.Down(kFinger, m_Finger);
+        m_TapDown = true;
+        return;
+    }
+    if (m_TapDown) {
+        io_Touches.Up(kFinger, m_Finger);
+    }
+    // A target gone before the press leaves the boost selected for the next target.
+    m_TapDown = false;
+    m_TapTarget.Reset();
+    m_Wait = kThinkFrames;
+}
+
 void Autoplayer::press(engine::TouchTracker& io_Touches)
 {
+    // A boost still waiting for a press whose target went away is cancelled
+    // (a second press on a boost's button does that), so links play again.
+    if (const auto& waiting = m_Game.shared->selectedBoost.GetValue(); waiting && !waiting->GetIsEffectActive()) {
+        waiting->TrySelect();
+    }
     m_Path = PickLink();
+    if (tryBoost()) {
+        return;
+    }
     const std::optional<engine::Vector2> first = m_Path.empty() ? std::nullopt : screenOf(m_Path.front());
     if (!first) {
         m_Wait = kThinkFrames / 2;
@@ -159,6 +255,8 @@ void Autoplayer::Play(std::uint64_t, engine::TouchTracker& io_Touches)
 {
     if (m_Pressed) {
         drag(io_Touches);
+    } else if (m_TapTarget || m_TapDown) {
+        tap(io_Touches);
     } else if (m_Wait > 0) {
         --m_Wait;
     } else {

@@ -3,13 +3,16 @@
 #include "Project_Specific/Scripts/Combos/Combo_Effects/BombComboEffect.h"
 #include "Project_Specific/Scripts/Combos/Combo_Effects/DiscoBallComboEffect.h"
 #include "Project_Specific/Scripts/Combos/Combo_Effects/RocketComboEffect.h"
+#include "Project_Specific/Scripts/Other/DistanceChecker.h"
 #include "content/Art.h"
 #include "engine/animation/Animator.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "sdk/Scripts/Events/Event_Listener/TypeVector3EventListener.h"
 #include "sdk/Scripts/Physics/2D/Explosion2D.h"
+#include "sdk/Scripts/Runtime_Collection_Appenders/SceneObjectRuntimeScriptableCollectionAppender.h"
 
 #include <cmath>
 #include <memory>
@@ -97,6 +100,27 @@ engine::Template& fragmentsTemplate(engine::AssetLibrary& io_Assets)
     });
 }
 
+// A combo ball rides the track but is no ball of the link or of the effects'
+// lists: it only joins the track list (once started, so the combo has placed
+// it by then). It goes off once, when a ball is collected next to it.
+template <class Effect>
+Effect& comboBall(engine::SceneObject& io_Root, const SharedAssets& i_Shared)
+{
+    auto& track = io_Root.AddComponent<SceneObjectRuntimeScriptableCollectionAppender>();
+    track.Collection = &i_Shared.trackObjects;
+    track.m_AddMethod = SceneObjectRuntimeScriptableCollectionAppender::eAddMethod::WhenStarted;
+    auto& effect = io_Root.AddComponent<Effect>();
+    effect.m_AllCollectables = &i_Shared.collectables;
+    auto& checker = io_Root.AddComponent<DistanceChecker>();
+    checker.m_Distance = EffectTemplates::kComboTriggerReach;
+    auto& listener = io_Root.AddComponent<TypeVector3EventListener>();
+    listener.m_Events.emplace_back(&i_Shared.ballCollected);
+    listener.m_OnEventRaised.Bind(checker, &DistanceChecker::Check);
+    checker.m_OnCloseEnough.BindCall(effect, [&effect] { effect.StartSequence(); });
+    checker.m_OnCloseEnough.Bind(static_cast<engine::Component&>(listener), &engine::Component::SetEnabled, false);
+    return effect;
+}
+
 engine::Sprite& comboBallSprite(engine::AssetLibrary& io_Assets, const std::string& i_Name, engine::Color i_Bright, engine::Color i_Dark)
 {
     return sprite(io_Assets, i_Name, engine::ProceduralArt::ShadedBall(pixels(0.9f), i_Bright, i_Dark));
@@ -107,10 +131,9 @@ engine::Template& rocketBallTemplate(engine::AssetLibrary& io_Assets, const Shar
     auto& ball = comboBallSprite(io_Assets, "Rocket Ball", {1.0f, 0.75f, 0.3f}, {0.7f, 0.3f, 0.05f});
     auto& body = sprite(io_Assets, "Rocket", engine::ProceduralArt::RoundedRect(pixels(0.22f), pixels(0.5f), 8.0f, {0.9f, 0.9f, 0.95f}));
     auto& flame = sprite(io_Assets, "Rocket Flame", engine::ProceduralArt::Circle(pixels(0.2f), {1.0f, 0.55f, 0.1f}));
-    auto* collectables = &i_Shared.collectables;
-    return recipe(io_Assets, "Rocket Combo Ball", [collectables, &ball, &body, &flame](engine::SceneObject& io_Root) {
-        auto& effect = io_Root.AddComponent<RocketComboEffect>();
-        effect.m_AllCollectables = collectables;
+    const SharedAssets* shared = &i_Shared;
+    return recipe(io_Assets, "Rocket Combo Ball", [shared, &ball, &body, &flame](engine::SceneObject& io_Root) {
+        auto& effect = comboBall<RocketComboEffect>(io_Root, *shared);
         effect.m_Visual = &picture(io_Root, "Picture", ball);
         for (float angle : {0.0f, 90.0f, 180.0f, 270.0f}) {
             auto& rocket = picture(io_Root, "Rocket", body);
@@ -124,10 +147,9 @@ engine::Template& rocketBallTemplate(engine::AssetLibrary& io_Assets, const Shar
 engine::Template& bombBallTemplate(engine::AssetLibrary& io_Assets, const SharedAssets& i_Shared, engine::Template& i_Particles)
 {
     auto& ball = comboBallSprite(io_Assets, "Bomb Ball", {0.45f, 0.45f, 0.5f}, {0.1f, 0.1f, 0.12f});
-    auto* collectables = &i_Shared.collectables;
-    return recipe(io_Assets, "Bomb Combo Ball", [collectables, &ball, &i_Particles](engine::SceneObject& io_Root) {
-        auto& effect = io_Root.AddComponent<BombComboEffect>();
-        effect.m_AllCollectables = collectables;
+    const SharedAssets* shared = &i_Shared;
+    return recipe(io_Assets, "Bomb Combo Ball", [shared, &ball, &i_Particles](engine::SceneObject& io_Root) {
+        auto& effect = comboBall<BombComboEffect>(io_Root, *shared);
         effect.m_Visual = &picture(io_Root, "Picture", ball);
         effect.m_ExplosionRadius = 2.0f;
         effect.m_ExplosionParticles = &i_Particles;
@@ -135,18 +157,16 @@ engine::Template& bombBallTemplate(engine::AssetLibrary& io_Assets, const Shared
 }
 
 engine::Template& discoBallTemplate(engine::AssetLibrary& io_Assets, const SharedAssets& i_Shared, engine::Template& i_Projectile,
-                                    engine::Template& i_Mark, LevelGoalRuntimeScriptableCollection& i_Goals)
+                                    engine::Template& i_Mark)
 {
     auto& ball = comboBallSprite(io_Assets, "Disco Ball", {0.95f, 0.95f, 1.0f}, {0.45f, 0.4f, 0.75f});
-    auto* collectables = &i_Shared.collectables;
-    auto* goals = &i_Goals;
-    return recipe(io_Assets, "Disco Combo Ball", [collectables, goals, &ball, &i_Projectile, &i_Mark](engine::SceneObject& io_Root) {
+    const SharedAssets* shared = &i_Shared;
+    return recipe(io_Assets, "Disco Combo Ball", [shared, &ball, &i_Projectile, &i_Mark](engine::SceneObject& io_Root) {
         picture(io_Root, "Picture", ball);
-        auto& effect = io_Root.AddComponent<DiscoBallComboEffect>();
-        effect.m_AllCollectables = collectables;
+        auto& effect = comboBall<DiscoBallComboEffect>(io_Root, *shared);
         effect.m_TrailTemplate = &i_Projectile;
         effect.m_CollectableHighlightTemplate = &i_Mark;
-        effect.m_LevelGoals = goals;
+        effect.m_LevelGoals = &shared->goals;
     });
 }
 
@@ -158,16 +178,15 @@ engine::Template& pictureTemplate(engine::AssetLibrary& io_Assets, const std::st
 
 } // namespace
 
-EffectTemplates::EffectTemplates(engine::AssetLibrary& io_Assets, const SharedAssets& i_Shared, Event& i_HammerHit,
-                                 LevelGoalRuntimeScriptableCollection& i_Goals)
+EffectTemplates::EffectTemplates(engine::AssetLibrary& io_Assets, const SharedAssets& i_Shared)
     : bomb(pictureTemplate(io_Assets, "Bomb", engine::ProceduralArt::ShadedBall(pixels(0.8f), {0.4f, 0.4f, 0.45f}, {0.05f, 0.05f, 0.08f})))
-    , hammer(hammerTemplate(io_Assets, i_HammerHit))
+    , hammer(hammerTemplate(io_Assets, i_Shared.hammerHit))
     , fragments(fragmentsTemplate(io_Assets))
     , rocketBall(rocketBallTemplate(io_Assets, i_Shared))
     , bombBall(bombBallTemplate(io_Assets, i_Shared, fragments))
     , discoProjectile(pictureTemplate(io_Assets, "Disco Projectile", engine::ProceduralArt::Circle(pixels(0.25f), {1.0f, 0.95f, 0.6f})))
     , discoMark(pictureTemplate(io_Assets, "Disco Mark", engine::ProceduralArt::Circle(pixels(1.1f), {1.0f, 1.0f, 1.0f, 0.35f})))
-    , discoBall(discoBallTemplate(io_Assets, i_Shared, discoProjectile, discoMark, i_Goals))
+    , discoBall(discoBallTemplate(io_Assets, i_Shared, discoProjectile, discoMark))
 {
 }
 

@@ -8,8 +8,15 @@
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "Project_Specific/Scripts/Level_Data/BrindleLevelData.h"
+#include "Project_Specific/Scripts/Logic/Comparers/BoostScriptableVariableComparer.h"
+#include "engine/data/JsonNode.h"
 #include "sdk/Scripts/Collections/Scriptable_Collections/SceneObjectFloatPairScriptableCollection.h"
 #include "sdk/Scripts/Events/Event_Listener/EventListener.h"
+#include "sdk/Scripts/Events/Event_Listener/TypeVector3EventListener.h"
+#include "sdk/Scripts/Scriptable_Collection_Listeners/LinkableObjectScriptableCollectionListener.h"
+#include "sdk/Scripts/Setters/Runtime_Variable_Setter/TransformRuntimeScriptableVariableSetter.h"
+#include "sdk/Scripts/Vantor_SDK/VantorSDKMiddleman.h"
 #include "sdk/Scripts/Input/UserPointerInput.h"
 #include "sdk/Scripts/Systems/Collectable_System/CollectableSystem.h"
 #include "sdk/Scripts/Systems/Link_System/TransformLink.h"
@@ -21,6 +28,7 @@ namespace BrindleLink::Content {
 namespace {
 
 using namespace QuillfenSDK;
+using namespace QuillfenSDK::BrindleLink;
 
 constexpr int kBackdropOrder = -100;
 constexpr int kLinkLineOrder = 20;
@@ -102,9 +110,12 @@ engine::Template& addLinkLineTemplate(engine::AssetLibrary& io_Assets, const Gam
 
 // Pointer input, the link and its lines, and the collect, wired as the road
 // of a link runs: press starts the link, drag grows it, release collects it,
-// then clears the link and its lines.
+// lets a charged combo put its ball where the link began (while the link is
+// still listed), then clears the link and its lines. A selected boost takes
+// the press instead: the link's press and drag listen only while no boost is
+// selected. Every collected ball counts for the goals.
 void addPlay(engine::Scene& io_Scene, engine::Template& i_LinkLine, const GameData& i_Data, SharedAssets& io_Shared,
-             GameScene& o_Game)
+             const BoostsAndCombos& i_Powers, GameScene& o_Game)
 {
     io_Scene.Build("Play", [&](engine::SceneObject& io_Root) {
         auto& input = io_Root.AddComponent<UserPointerInput>();
@@ -134,6 +145,11 @@ void addPlay(engine::Scene& io_Scene, engine::Template& i_LinkLine, const GameDa
         lines.m_ClosestLinkObjectPosition = &io_Shared.closestLinkedPosition;
         lines.m_TransformLinkTemplate = engine::ComponentTemplate<TransformLink>(i_LinkLine);
 
+        auto& linkLength = io_Root.AddComponent<LinkableObjectScriptableCollectionListener>();
+        linkLength.m_Collection = &io_Shared.linked;
+        linkLength.OnItemCountChanged.Bind(static_cast<ScriptableVariableBase<int>&>(io_Shared.comboPoints),
+                                           &ScriptableVariableBase<int>::SetValue);
+
         auto& onPress = io_Root.AddComponent<EventListener>();
         onPress.m_Events.emplace_back(&io_Shared.pointerPressed);
         onPress.m_OnEventRaised.Bind(link, &LinkSystem::StartLink);
@@ -143,11 +159,97 @@ void addPlay(engine::Scene& io_Scene, engine::Template& i_LinkLine, const GameDa
         auto& onRelease = io_Root.AddComponent<EventListener>();
         onRelease.m_Events.emplace_back(&io_Shared.pointerReleased);
         onRelease.m_OnEventRaised.Bind(collect, &CollectableSystem::Collect);
+        for (Combo* combo : i_Powers.Combos()) {
+            onRelease.m_OnEventRaised.Bind(*combo, &Combo::TryActivate);
+        }
         onRelease.m_OnEventRaised.Bind(link, &LinkSystem::Clear);
         onRelease.m_OnEventRaised.Bind(lines, &TransformLinkSpawner::Clear);
 
+        auto& noBoost = io_Root.AddComponent<BoostScriptableVariableComparer>();
+        noBoost.OriginalValue = &io_Shared.selectedBoost;
+        noBoost.m_ComparisonMethod = BoostScriptableVariableComparer::eComparisonMethod::Equal;
+        noBoost.m_AutoCompareWhenEnabled = true;
+        for (engine::Component* gated : {static_cast<engine::Component*>(&onPress), static_cast<engine::Component*>(&onDrag)}) {
+            noBoost.OnTrue.Bind(*gated, &engine::Component::SetEnabled, true);
+            noBoost.OnFalse.Bind(*gated, &engine::Component::SetEnabled, false);
+        }
+
+        auto& goalCount = io_Root.AddComponent<TypeVector3EventListener>();
+        goalCount.m_Events.emplace_back(&io_Shared.ballCollected);
+        goalCount.m_OnEventRaised.BindCall(io_Shared.goals, [goals = &io_Shared.goals](engine::Ref<TypeBase> i_Type, engine::Vector3) {
+            goals->SubtractLevelGoalRequiredAmount(engine::RefCast<CollectableType>(i_Type));
+        });
+
         o_Game.linkSystem = &link;
         o_Game.linkVisuals = &lines;
+    });
+}
+
+// Where the bomb boost throws from: the bottom middle of the view.
+void addBoostSpawnPoint(engine::Scene& io_Scene, const GameData& i_Data, SharedAssets& io_Shared)
+{
+    auto& point = io_Scene.CreateObject("Boost Spawn Point");
+    point.GetTransform().SetPosition({0.0f, -i_Data.orthographicSize + 1.0f, 0.0f});
+    auto& setter = point.AddComponent<TransformRuntimeScriptableVariableSetter>();
+    setter.m_Variable = &io_Shared.boostSpawnPoint;
+    setter.m_Value = &point.GetTransform();
+    setter.Set();
+}
+
+// The level flow: the builder makes the selected level with its generated
+// goals; the start, the loss at the end of the track and the win of the
+// goals are reported to the analytics service; a win advances the selection.
+void addLevels(engine::Engine& io_Engine, const GameData& i_Data, SharedAssets& io_Shared,
+               SceneObjectFloatScriptableCollectionScriptableCollection& i_LevelBalls, GameScene& io_Game)
+{
+    engine::AssetLibrary& assets = io_Engine.GetAssets();
+    auto& generator = assets.Create<ProceduralLevelGoalsGenerator>("Level Goals Generator");
+    generator.LoadFromJson(engine::JsonNode::Load(i_Data.goalsFile), assets);
+    io_Shared.goals.m_WinEvent = &io_Shared.levelWon;
+    io_Shared.coins.RemainingAmount.m_Value = i_Data.coins.start;
+    io_Shared.coins.RemainingAmount.SaveKey = i_Data.coins.saveKey;
+    io_Shared.coins.RemainingAmount.AutoSave = true;
+    auto& analytics = assets.Create<VantorSDKMiddleman>("Vantor SDK Middleman");
+    analytics.m_SelectedLevelIndex = &io_Shared.selectedLevel;
+    analytics.m_Coins = &io_Shared.coins;
+    auto& levels = assets.Create<LevelDataScriptableCollection>("Levels");
+
+    io_Engine.GetScene().Build("Levels", [&](engine::SceneObject& io_Root) {
+        auto& builder = io_Root.AddComponent<LevelBuilder>();
+        builder.m_SelectedLevelDataIndex = &io_Shared.selectedLevelData;
+        builder.m_Levels = &levels;
+        builder.m_LevelGoals = &io_Shared.goals;
+        builder.m_LevelGoalsGenerator = &generator;
+        builder.m_SelectedLevelIndex = &io_Shared.selectedLevel;
+
+        auto& flow = io_Root.AddComponent<LevelFlow>();
+        flow.m_Builder = &builder;
+        flow.m_Levels = &levels;
+        flow.m_SelectedLevelIndex = &io_Shared.selectedLevel;
+        flow.m_SelectedLevelDataIndex = &io_Shared.selectedLevelData;
+        flow.m_ReachedLevel.SaveKey = i_Data.levelSaveKey;
+        flow.m_ReachedLevel.AutoSave = true;
+        flow.m_OnLevelStart.Bind(analytics, &VantorSDKMiddleman::SendLevelStart);
+        flow.m_OnLevelFail.Bind(analytics, &VantorSDKMiddleman::SendLevelFail);
+        flow.m_OnLevelComplete.Bind(analytics, &VantorSDKMiddleman::SendLevelComplete);
+        flow.m_OnLevelComplete.Bind(io_Shared.selectedLevel, &IntRuntimeScriptableVariable::AddValue, 1);
+
+        auto& onWin = io_Root.AddComponent<EventListener>();
+        onWin.m_Events.emplace_back(&io_Shared.levelWon);
+        onWin.m_OnEventRaised.Bind(flow, &LevelFlow::Complete);
+
+        LevelTemplate::Parts parts;
+        parts.track = i_Data.firstLevel;
+        parts.look = i_Data.trackLook;
+        parts.balls = &i_LevelBalls;
+        parts.trackEnd = &sprite(assets, "Track End", Art::TrackEnd(i_Data.ballDiameter * 1.15f, i_Data.trackLook.endColor));
+        parts.flow = &flow;
+        auto& firstLevel = assets.Create<BrindleLevelData>("First Level Data");
+        firstLevel.LevelTemplate = &LevelTemplate::Create(assets, io_Shared, parts);
+        levels.Items.emplace_back(&firstLevel);
+
+        io_Game.builder = &builder;
+        io_Game.levels = &flow;
     });
 }
 
@@ -170,19 +272,11 @@ GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_Da
     addBackdrop(io_Engine, data);
     addTypes(assets, data, shared, game);
     auto& levelBalls = addBallTemplates(assets, data, shared, game);
-    addPlay(scene, addLinkLineTemplate(assets, data), data, shared, game);
-
-    scene.Build("Levels", [&](engine::SceneObject& io_Root) {
-        auto& runner = io_Root.AddComponent<LevelRunner>();
-        LevelTemplate::Parts parts;
-        parts.track = data.firstLevel;
-        parts.look = data.trackLook;
-        parts.balls = &levelBalls;
-        parts.trackEnd = &sprite(assets, "Track End", Art::TrackEnd(data.ballDiameter * 1.15f, data.trackLook.endColor));
-        parts.runner = &runner;
-        runner.m_LevelTemplate = &LevelTemplate::Create(assets, shared, parts);
-        game.levels = &runner;
-    });
+    game.effects = std::make_unique<EffectTemplates>(assets, shared);
+    game.powers = std::make_unique<BoostsAndCombos>(assets, data, shared, *game.effects);
+    addPlay(scene, addLinkLineTemplate(assets, data), data, shared, *game.powers, game);
+    addBoostSpawnPoint(scene, data, shared);
+    addLevels(io_Engine, data, shared, levelBalls, game);
     return game;
 }
 

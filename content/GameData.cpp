@@ -45,6 +45,28 @@ int hexDigit(char i_Char)
     return -1;
 }
 
+std::string saveKey(const engine::JsonNode& i_Value)
+{
+    const std::string key = i_Value.AsString();
+    if (key.empty()) {
+        i_Value.Fail("is empty");
+    }
+    return key;
+}
+
+GameData::Saved readSaved(const engine::JsonNode& i_Node, const char* i_StartField)
+{
+    return {i_Node[i_StartField].AsIntIn(0, 1'000'000'000), saveKey(i_Node["saveKey"])};
+}
+
+void readBoost(const engine::JsonNode& i_Node, GameData::Boost& o_Boost)
+{
+    o_Boost.uses = readSaved(i_Node, "uses");
+    o_Boost.price = i_Node["price"].AsIntIn(0, 1'000'000'000);
+    o_Boost.packSize = i_Node["packSize"].AsIntIn(1, 1000);
+    o_Boost.unlockLevel = i_Node["unlockLevel"].AsIntIn(1, 1'000'000);
+}
+
 } // namespace
 
 std::filesystem::path GameData::DefaultFolder()
@@ -102,7 +124,8 @@ GameData::Track GameData::ReadTrack(const engine::JsonNode& i_Level, const std::
 
 GameData GameData::Read(const engine::JsonNode& i_Game, const std::filesystem::path& i_Folder)
 {
-    onlyFields(i_Game, {"camera", "background", "track", "link", "balls", "firstLevel"});
+    onlyFields(i_Game, {"camera", "background", "track", "link", "balls", "firstLevel", "goals", "progress", "coins",
+                        "boosts", "combos"});
     GameData data;
     const engine::JsonNode camera = i_Game["camera"];
     onlyFields(camera, {"orthographicSize"});
@@ -150,6 +173,45 @@ GameData GameData::Read(const engine::JsonNode& i_Game, const std::filesystem::p
     const engine::JsonNode level = i_Game["firstLevel"];
     const std::filesystem::path levelFile = i_Folder / level.AsString();
     data.firstLevel = ReadTrack(engine::JsonNode::Load(levelFile), data.types);
+
+    data.goalsFile = i_Folder / i_Game["goals"].AsString();
+    const engine::JsonNode progress = i_Game["progress"];
+    onlyFields(progress, {"levelSaveKey"});
+    data.levelSaveKey = saveKey(progress["levelSaveKey"]);
+    const engine::JsonNode coins = i_Game["coins"];
+    onlyFields(coins, {"start", "saveKey"});
+    data.coins = readSaved(coins, "start");
+
+    const engine::JsonNode boosts = i_Game["boosts"];
+    onlyFields(boosts, {"bomb", "hammer", "shuffle"});
+    const engine::JsonNode bomb = boosts["bomb"];
+    onlyFields(bomb, {"uses", "saveKey", "price", "packSize", "unlockLevel", "radius", "jumpPower", "jumpDuration",
+                      "rotationSpeed"});
+    readBoost(bomb, data.bomb);
+    data.bomb.radius = positive(bomb["radius"]);
+    data.bomb.jumpPower = bomb["jumpPower"].AsFloatIn(0.0f, 100.0f);
+    data.bomb.jumpDuration = positive(bomb["jumpDuration"]);
+    data.bomb.rotationSpeed = bomb["rotationSpeed"].AsFloatIn(-100000.0f, 100000.0f);
+    for (auto [name, boost] : {std::pair{"hammer", &data.hammer}, std::pair{"shuffle", &data.shuffle}}) {
+        const engine::JsonNode node = boosts[name];
+        onlyFields(node, {"uses", "saveKey", "price", "packSize", "unlockLevel"});
+        readBoost(node, *boost);
+    }
+    const std::vector<std::string> keys{data.levelSaveKey, data.coins.saveKey, data.bomb.uses.saveKey,
+                                        data.hammer.uses.saveKey, data.shuffle.uses.saveKey};
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        if (std::find(keys.begin(), keys.begin() + static_cast<std::ptrdiff_t>(i), keys[i]) !=
+            keys.begin() + static_cast<std::ptrdiff_t>(i)) {
+            i_Game.Fail("the save key '" + keys[i] + "' is used twice; the values would overwrite each other");
+        }
+    }
+
+    const engine::JsonNode combos = i_Game["combos"];
+    onlyFields(combos, {"rocket", "bomb", "disco"});
+    // Below the minimum link a combo could never be charged by a collected link.
+    data.combos.rocket = combos["rocket"].AsIntIn(data.minimumLinkLength, 1000);
+    data.combos.bomb = combos["bomb"].AsIntIn(data.minimumLinkLength, 1000);
+    data.combos.disco = combos["disco"].AsIntIn(data.minimumLinkLength, 1000);
     return data;
 }
 

@@ -53,6 +53,38 @@ struct GameData {
     std::vector<BallType> types;
     Track firstLevel;
 
+    // A persisted amount: its start value and its key in the store.
+    struct Saved {
+        int start = 0;
+        std::string saveKey;
+    };
+    struct Boost {
+        Saved uses;
+        int price = 0;
+        int packSize = 0;
+        int unlockLevel = 1; // one-based
+    };
+    struct BombBoost : Boost {
+        float radius = 0.0f;
+        float jumpPower = 0.0f;
+        float jumpDuration = 0.0f;
+        float rotationSpeed = 0.0f; // degrees per second, growth of the spin per update
+    };
+    // The link lengths that insert each combo ball.
+    struct Combos {
+        int rocket = 0;
+        int bomb = 0;
+        int disco = 0;
+    };
+
+    std::filesystem::path goalsFile; // the goal generator's data, read once the types exist
+    std::string levelSaveKey;        // where the reached level is kept
+    Saved coins;
+    BombBoost bomb;
+    Boost hammer;
+    Boost shuffle;
+    Combos combos;
+
     // The folder of the authored data this build was made with.
     static std::filesystem::path DefaultFolder();
     // game.json in i_Folder and the level files it names.

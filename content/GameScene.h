@@ -1,7 +1,10 @@
 #pragma once
 
 #include "content/GameData.h"
-#include "content/LevelRunner.h"
+#include "Project_Specific/Scripts/Builders/LevelBuilder.h"
+#include "content/BoostsAndCombos.h"
+#include "content/EffectTemplates.h"
+#include "content/LevelFlow.h"
 #include "content/SharedAssets.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Ref.h"
@@ -24,7 +27,10 @@ struct GameScene {
     engine::Ref<engine::Camera> camera;
     engine::Ref<QuillfenSDK::LinkSystem> linkSystem;
     engine::Ref<QuillfenSDK::TransformLinkSpawner> linkVisuals;
-    engine::Ref<LevelRunner> levels;
+    std::unique_ptr<EffectTemplates> effects;
+    std::unique_ptr<BoostsAndCombos> powers;
+    engine::Ref<QuillfenSDK::BrindleLink::LevelBuilder> builder;
+    engine::Ref<LevelFlow> levels;
 };
 
 } // namespace BrindleLink::Content

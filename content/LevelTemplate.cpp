@@ -5,6 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/spline/SplineContainer.h"
+#include "sdk/Scripts/Events/Event_Listener/EventListener.h"
+#include "sdk/Scripts/Setters/Runtime_Variable_Setter/SplineMoverModuleRuntimeScriptableVariableSetter.h"
+#include "sdk/Scripts/Setters/Runtime_Variable_Setter/TransformRuntimeScriptableVariableSetter.h"
 #include "sdk/Scripts/Spawners/SceneObjectCollectionSpawner.h"
 #include "sdk/Scripts/Spline_Modules/SplineLineRendererModule.h"
 #include "sdk/Scripts/Spline_Modules/SplineMoverModule.h"
@@ -37,6 +40,10 @@ engine::Template& LevelTemplate::Create(engine::AssetLibrary& io_Assets, const S
     const SharedAssets* shared = &i_Shared;
     return io_Assets.Create<engine::Template>("First Level", [shared, parts = i_Parts](engine::SceneObject& io_Root) {
         engine::Scene& scene = io_Root.GetScene();
+        auto& levelSetter = io_Root.AddComponent<TransformRuntimeScriptableVariableSetter>();
+        levelSetter.m_Variable = &shared->levelTransform;
+        levelSetter.m_Value = &io_Root.GetTransform();
+        levelSetter.m_AutoSet = true;
         // The mover relies on the spline sitting at the world origin, unturned.
         auto& trackObject = scene.CreateObject("Track", &io_Root);
         auto& spline = trackObject.AddComponent<engine::SplineContainer>();
@@ -52,9 +59,18 @@ engine::Template& LevelTemplate::Create(engine::AssetLibrary& io_Assets, const S
         mover.m_ForwardSpeed = &shared->forwardSpeed;
         mover.m_ReverseSpeed = &shared->reverseSpeed;
         mover.m_FurthestObjectPathPosition = &shared->furthestPathPosition;
-        if (parts.runner) {
-            mover.OnObjectReachedSplineEnd.Bind(*parts.runner, &LevelRunner::Restart);
+        if (parts.flow) {
+            mover.OnObjectReachedSplineEnd.Bind(*parts.flow, &LevelFlow::Fail);
         }
+        auto& moverSetter = trackObject.AddComponent<SplineMoverModuleRuntimeScriptableVariableSetter>();
+        moverSetter.m_Variable = &shared->trackMover;
+        moverSetter.m_Value = &mover;
+        moverSetter.m_AutoSet = true;
+        auto& onShuffle = trackObject.AddComponent<EventListener>();
+        onShuffle.m_Events.emplace_back(&shared->shuffleCommand);
+        onShuffle.m_OnEventRaised.Bind(mover, &SplineMoverModule::ShufflePositions);
+        mover.OnShuffleTweenStart.BindCall(mover, [shared] { shared->shuffleStarted.Raise(); });
+        mover.OnShuffleTweenCompleted.BindCall(mover, [shared] { shared->shuffleCompleted.Raise(); });
 
         addTrackLine(io_Root, spline, "Track Edge", parts.look.edgeWidth, parts.look.edgeColor, kTrackEdgeOrder);
         addTrackLine(io_Root, spline, "Track Groove", parts.look.width, parts.look.color, kTrackOrder);

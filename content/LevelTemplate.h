@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/GameData.h"
-#include "content/LevelRunner.h"
+#include "content/LevelFlow.h"
 #include "content/SharedAssets.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
@@ -11,7 +11,9 @@ namespace BrindleLink::Content {
 
 // A level: the track (its spline, drawn as a groove with a lighter edge and
 // a hole at its end), the spline mover, and the interval spawner drawing
-// ball templates by weight. A ball reaching the end restarts the level.
+// ball templates by weight. A ball reaching the end fails the level; the
+// shuffle command shuffles the chain. While it exists the level is the
+// shared level transform and its mover the shared track mover.
 class LevelTemplate {
 public:
     struct Parts {
@@ -19,7 +21,7 @@ public:
         GameData::TrackLook look;
         QuillfenSDK::SceneObjectFloatScriptableCollectionScriptableCollection* balls = nullptr;
         engine::Sprite* trackEnd = nullptr;
-        engine::Ref<LevelRunner> runner;
+        engine::Ref<LevelFlow> flow;
     };
 
     static engine::Template& Create(engine::AssetLibrary& io_Assets, const SharedAssets& i_Shared, const Parts& i_Parts);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Project_Specific/Scripts/Collections/Runtime_Scriptable_Collections/LevelGoalRuntimeScriptableCollection.h"
+#include "Project_Specific/Scripts/Boosts/Base/BoostBase.h"
+#include "Project_Specific/Scripts/Variables/Runtime_Scriptable_Variables/BoostRuntimeScriptableVariable.h"
 #include "engine/core/Asset.h"
 #include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/CollectableObjectRuntimeScriptableCollection.h"
 #include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/LinkableObjectRuntimeScriptableCollection.h"
@@ -9,11 +12,17 @@
 #include "sdk/Scripts/Events/Events/TypeVector3Event.h"
 #include "sdk/Scripts/Events/Events/Vector2Event.h"
 #include "sdk/Scripts/Tweens/Scriptable_Tweens/BurstScriptableTween.h"
+#include "sdk/Scripts/Scriptable_Resource/IntScriptableResource.h"
+#include "sdk/Scripts/Spline_Modules/SplineMoverModule.h"
 #include "sdk/Scripts/Tweens/Scriptable_Tweens/MoveScriptableTween.h"
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/BoolRuntimeScriptableVariable.h"
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/ColorRuntimeScriptableVariable.h"
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/FloatRuntimeScriptableVariable.h"
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/IntRuntimeScriptableVariable.h"
+#include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/SplineMoverModuleRuntimeScriptableVariable.h"
+#include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/SpriteRuntimeScriptableVariable.h"
+#include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/StringRuntimeScriptableVariable.h"
+#include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/TransformRuntimeScriptableVariable.h"
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/Vector2RuntimeScriptableVariable.h"
 #include "sdk/Scripts/Variables/Scriptable_Variables/FloatScriptableVariable.h"
 
@@ -21,7 +30,8 @@ namespace BrindleLink::Content {
 
 // The shared assets through which the scene's components talk: the pointer
 // variables and events, the ball lists, the link's variables, the collect
-// event, and the track's values. Created once, loaded for the whole run.
+// event, the track's values, the level flow, the boosts' and combos' shared
+// state and the coins. Created once, loaded for the whole run.
 struct SharedAssets {
     explicit SharedAssets(engine::AssetLibrary& io_Assets);
 
@@ -58,7 +68,32 @@ struct SharedAssets {
     QuillfenSDK::Vector2RuntimeScriptableVariable& shuffleCenter;
     QuillfenSDK::BurstScriptableTween& shuffleBurst;
     QuillfenSDK::MoveScriptableTween& shuffleMove;
-    QuillfenSDK::IntRuntimeScriptableVariable& selectedLevel;
+    QuillfenSDK::SplineMoverModuleRuntimeScriptableVariable& trackMover;
+    QuillfenSDK::Event& shuffleCommand;
+    QuillfenSDK::Event& shuffleStarted;
+    QuillfenSDK::Event& shuffleCompleted;
+
+    // The level flow.
+    QuillfenSDK::IntRuntimeScriptableVariable& selectedLevel; // zero-based level index
+    QuillfenSDK::IntRuntimeScriptableVariable& selectedLevelData;
+    QuillfenSDK::BrindleLink::LevelGoalRuntimeScriptableCollection& goals;
+    QuillfenSDK::Event& levelWon;
+    QuillfenSDK::TransformRuntimeScriptableVariable& levelTransform;
+    QuillfenSDK::IntScriptableResource& coins;
+
+    // Boosts and combos.
+    QuillfenSDK::BrindleLink::BoostRuntimeScriptableVariable& selectedBoost;
+    QuillfenSDK::TransformRuntimeScriptableVariable& boostSpawnPoint;
+    QuillfenSDK::Event& hammerHit;
+    QuillfenSDK::IntRuntimeScriptableVariable& comboPoints; // the length of the link being made
+    // What the purchase page shows (the page itself is still to come).
+    QuillfenSDK::StringRuntimeScriptableVariable& purchaseBoostName;
+    QuillfenSDK::StringRuntimeScriptableVariable& purchaseBoostDescription;
+    QuillfenSDK::IntRuntimeScriptableVariable& purchaseBoostPrice;
+    QuillfenSDK::IntRuntimeScriptableVariable& purchaseBoostAmount;
+    QuillfenSDK::SpriteRuntimeScriptableVariable& purchaseBoostIcon;
+    QuillfenSDK::BrindleLink::BoostRuntimeScriptableVariable& purchaseBoost;
+    QuillfenSDK::Event& openBoostPurchasePage;
 };
 
 } // namespace BrindleLink::Content

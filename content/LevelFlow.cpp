@@ -1,0 +1,65 @@
+#include "content/LevelFlow.h"
+
+#include "sdk/Scripts/Other/RequiredReference.h"
+
+#include <algorithm>
+
+namespace BrindleLink::Content {
+
+void LevelFlow::end(engine::CallbackList<>& i_Announce)
+{
+    if (!m_Playing) {
+        return;
+    }
+    m_Playing = false;
+    i_Announce.Invoke();
+    auto& builder = QuillfenSDK::RequiredReference(m_Builder, *this, "m_Builder");
+    m_Leaving = builder.GetLevelTemplateInstance();
+    builder.Clear();
+    m_BuildPending = true;
+}
+
+void LevelFlow::OnEnable()
+{
+    QuillfenSDK::RequiredReference(m_SelectedLevelIndex, *this, "m_SelectedLevelIndex")
+        .OnValueChanged.AddListener(this, &LevelFlow::onSelectedLevelChanged);
+}
+
+void LevelFlow::OnDisable()
+{
+    if (m_SelectedLevelIndex) {
+        m_SelectedLevelIndex->OnValueChanged.RemoveListener(this, &LevelFlow::onSelectedLevelChanged);
+    }
+}
+
+void LevelFlow::OnStart()
+{
+    // A damaged store could hold a negative level; there is no level before the first.
+    m_SelectedLevelIndex->SetValue(std::max(0, m_ReachedLevel.GetValue()));
+    build();
+}
+
+void LevelFlow::OnStep()
+{
+    if (m_BuildPending && !m_Leaving) {
+        build();
+    }
+}
+
+void LevelFlow::build()
+{
+    m_BuildPending = false;
+    auto& levels = QuillfenSDK::RequiredReference(m_Levels, *this, "m_Levels");
+    const int level = QuillfenSDK::RequiredReference(m_SelectedLevelIndex, *this, "m_SelectedLevelIndex").GetValue();
+    const auto data = levels.GetLevelDatasRange(level, level, false, 0);
+    if (!data.empty()) {
+        QuillfenSDK::RequiredReference(m_SelectedLevelDataIndex, *this, "m_SelectedLevelDataIndex")
+            .SetValue(levels.GetIndexOf(data.front()));
+    }
+    QuillfenSDK::RequiredReference(m_Builder, *this, "m_Builder").Build();
+    m_Playing = true;
+    ++m_Started;
+    m_OnLevelStart.Invoke();
+}
+
+} // namespace BrindleLink::Content
