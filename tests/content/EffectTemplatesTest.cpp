@@ -26,10 +26,8 @@ protected:
 
     engine::AssetLibrary& assets = Engine().GetAssets();
     SharedAssets shared{assets};
-    QuillfenSDK::Event& hammerHit = assets.Create<QuillfenSDK::Event>("hammer hit");
-    QuillfenSDK::BrindleLink::LevelGoalRuntimeScriptableCollection& goals =
-        assets.Create<QuillfenSDK::BrindleLink::LevelGoalRuntimeScriptableCollection>("goals");
-    EffectTemplates templates{assets, shared, hammerHit, goals};
+    QuillfenSDK::Event& hammerHit = shared.hammerHit;
+    EffectTemplates templates{assets, shared};
 };
 
 TEST_F(EffectTemplatesTest, EveryTemplateDrawsAPicture)
@@ -71,16 +69,26 @@ TEST_F(EffectTemplatesTest, HammerHitsOnceAtItsClipsEventAndRemovesItself)
     EXPECT_FALSE(hammer.IsSet());
 }
 
-TEST_F(EffectTemplatesTest, ComboBallsPlayTheirEffectsAndRemoveThemselves)
+// Combo balls wait on the track until a ball is collected next to them (a
+// collect farther away leaves them be), then play once and remove themselves.
+TEST_F(EffectTemplatesTest, ComboBallsGoOffAtACollectNextToThemAndRemoveThemselves)
 {
-    auto& rockets = Scene().Instantiate(templates.rocketBall).GetComponent<QuillfenSDK::BrindleLink::RocketComboEffect>()->GetSceneObject();
-    auto& bombBall = Scene().Instantiate(templates.bombBall).GetComponent<QuillfenSDK::BrindleLink::BombComboEffect>()->GetSceneObject();
-    auto& disco = Scene().Instantiate(templates.discoBall).GetComponent<QuillfenSDK::BrindleLink::DiscoBallComboEffect>()->GetSceneObject();
+    const engine::Vector3 rocketsAt{-4.0f, 0.0f, 0.0f}, bombAt{0.0f, 0.0f, 0.0f}, discoAt{4.0f, 0.0f, 0.0f};
+    auto& rockets = Scene().Instantiate(templates.rocketBall, rocketsAt, engine::math::kIdentity);
+    auto& bombBall = Scene().Instantiate(templates.bombBall, bombAt, engine::math::kIdentity);
+    auto& disco = Scene().Instantiate(templates.discoBall, discoAt, engine::math::kIdentity);
     engine::Ref<engine::SceneObject> rocketsRef(rockets), bombRef(bombBall), discoRef(disco);
     EXPECT_EQ(rockets.GetComponent<QuillfenSDK::BrindleLink::RocketComboEffect>()->m_Rockets.size(), 4u);
-    rockets.GetComponent<QuillfenSDK::BrindleLink::RocketComboEffect>()->StartSequence();
-    bombBall.GetComponent<QuillfenSDK::BrindleLink::BombComboEffect>()->StartSequence();
-    disco.GetComponent<QuillfenSDK::BrindleLink::DiscoBallComboEffect>()->StartSequence();
+    const float reach = EffectTemplates::kComboTriggerReach;
+    shared.ballCollected.Raise({}, rocketsAt + engine::Vector3(0.0f, reach + 0.05f, 0.0f));
+    RunFor(3.0f);
+    EXPECT_TRUE(rocketsRef.IsSet() && bombRef.IsSet() && discoRef.IsSet()) << "nothing within reach yet";
+    RunFrames(1);
+    EXPECT_EQ(shared.trackObjects.GetItemCount(), 3) << "on the track once started, and only there";
+    EXPECT_EQ(shared.collectables.GetItemCount(), 0);
+    for (const engine::Vector3& at : {rocketsAt, bombAt, discoAt}) {
+        shared.ballCollected.Raise({}, at + engine::Vector3(reach - 0.05f, 0.0f, 0.0f));
+    }
     RunFor(0.1f);
     EXPECT_FALSE(discoRef.IsSet()) << "no ball to aim at";
     RunFor(1.0f);
