@@ -4,6 +4,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIImage.h"
@@ -266,6 +267,26 @@ TEST_F(UserInterfaceDrawingTest, RectangleCentreIsPlacedInTheWorldByTheMainCamer
     Scene().Destroy(m_Camera->GetSceneObject());
     StepSeconds(0.0f);
     EXPECT_THROW(rect.GetWorldCenter(), engine::MissingReferenceError);
+}
+
+TEST_F(UserInterfaceDrawingTest, HorizontalLayoutCentresTheActiveChildrenInARow)
+{
+    auto& bar = element("bar", {0.0f, 300.0f}, {200.0f, 50.0f});
+    auto& layout = bar.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.spacing = 10.0f;
+    for (float width : {40.0f, 30.0f, 60.0f, 40.0f}) {
+        element("slot", {7.0f, 7.0f}, {width, 20.0f}, &bar);
+    }
+    bar.GetTransform().GetChild(1).GetSceneObject().SetActive(false);
+    StepSeconds(0.0f);
+
+    // 40 + 60 + 40 and two gaps of 10: 160 wide, from x = 20 to 180 of the bar.
+    const float lefts[] = {20.0f, 0.0f, 70.0f, 140.0f};
+    for (std::size_t i : {0u, 2u, 3u}) {
+        const auto rect = bar.GetTransform().GetChild(i).GetSceneObject().GetComponent<engine::RectTransform>()->GetScreenRect();
+        EXPECT_FLOAT_EQ(rect.min.x, lefts[i]) << "child " << i;
+        EXPECT_FLOAT_EQ(rect.Center().y, 325.0f) << "child " << i;
+    }
 }
 
 } // namespace
