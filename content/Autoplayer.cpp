@@ -139,11 +139,11 @@ engine::Ref<engine::SceneObject> Autoplayer::leadingBallInDanger() const
     return leading;
 }
 
-engine::Ref<engine::SceneObject> Autoplayer::densestCluster() const
+engine::Ref<engine::SceneObject> Autoplayer::densestCluster(int i_AtLeast) const
 {
     const float radius = m_Game.powers->bomb.m_EffectRadius;
     engine::Ref<engine::SceneObject> best;
-    int bestCount = kBombCluster - 1;
+    int bestCount = std::max(i_AtLeast, kBombCluster) - 1;
     for (const auto& ball : m_Game.shared->linkables.Items) {
         if (!ball || !screenOf(ball)) {
             continue;
@@ -168,8 +168,8 @@ bool Autoplayer::tryBoost()
             m_TapTarget = ball;
         }
     }
-    if (!m_TapTarget && m_Path.empty() && canSelect(powers.bomb)) {
-        if (auto cluster = densestCluster()) {
+    if (!m_TapTarget && canSelect(powers.bomb)) {
+        if (auto cluster = densestCluster(static_cast<int>(m_Path.size()) + 1)) {
             powers.bomb.TrySelect();
             m_TapTarget = cluster;
         }

@@ -18,8 +18,9 @@ namespace BrindleLink::Content {
 // before it), presses on its first ball, drags across the others over a few
 // frames each, following the balls as they roll, and lifts. Boosts help
 // where a link does not: the hammer on the leading ball once it nears the
-// end of the track, and when no link is on screen the bomb on a dense
-// cluster, else the shuffle. There are no boost buttons yet, so it selects a
+// end of the track, the bomb on a cluster that holds at least one ball
+// more than the best link (and at least kBombCluster), and when no link is
+// on screen the shuffle. There are no boost buttons yet, so it selects a
 // boost through the boost's own selection (what a button press calls) and
 // then taps its target through the touch list.
 class Autoplayer {
@@ -58,7 +59,8 @@ private:
     bool tryBoost();
     bool canSelect(const QuillfenSDK::BrindleLink::BoostBase& i_Boost) const;
     engine::Ref<engine::SceneObject> leadingBallInDanger() const;
-    engine::Ref<engine::SceneObject> densestCluster() const;
+    // The ball at the centre of the most balls within the bomb's reach, if they are at least i_AtLeast.
+    engine::Ref<engine::SceneObject> densestCluster(int i_AtLeast) const;
 
     const GameScene& m_Game;
     std::vector<engine::Ref<QuillfenSDK::LinkableObject>> m_Path;
