@@ -14,10 +14,17 @@
 #include <cstdio>
 #include <memory>
 #include <random>
+#include <string>
 
 namespace BrindleLink::App {
 
 namespace {
+
+// "1 link", "3 links".
+std::string counted(int i_Count, const std::string& i_Noun)
+{
+    return std::to_string(i_Count) + " " + i_Noun + (i_Count == 1 ? "" : "s");
+}
 volatile std::sig_atomic_t s_Interrupted = 0;
 
 void onInterrupt(int)
@@ -129,8 +136,8 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
 
     if (tally) {
         o_Output << "autoplay: " << frames << " frames (" << seconds(game.GetClock().GetTimeAsDouble()) << " s of game time), "
-                 << autoplayer->GetLinksPlayed() << " links played, " << autoplayer->GetBoostsSelected() << " boosts used, collected " << tally->Summary() << ", "
-                 << scene.levels->GetLevelsStarted() << " levels started\n";
+                 << counted(autoplayer->GetLinksPlayed(), "link") << " played, " << counted(autoplayer->GetBoostsSelected(), "boost")
+                 << " used, collected " << tally->Summary() << ", " << counted(scene.levels->GetLevelsStarted(), "level") << " started\n";
     }
     if (screenshot) {
         std::optional<engine::Image> frame = renderer.TakeCapture();
