@@ -41,7 +41,38 @@ float distanceIn(int i_X, int i_Y, int i_Size, float i_CentreX, float i_CentreY)
     return std::sqrt(dx * dx + dy * dy);
 }
 
+// Distance of a point from the segment from i_A to i_B.
+float segmentDistance(engine::Vector2 i_Point, engine::Vector2 i_A, engine::Vector2 i_B)
+{
+    const engine::Vector2 along = i_B - i_A;
+    const float t = std::clamp(glm::dot(i_Point - i_A, along) / glm::dot(along, along), 0.0f, 1.0f);
+    return glm::length(i_Point - (i_A + along * t));
+}
+
 } // namespace
+
+engine::Image Art::GoalPanel(int i_Width, int i_Height, const engine::Color& i_Color)
+{
+    return engine::ProceduralArt::RoundedRect(i_Width, i_Height, static_cast<float>(std::min(i_Width, i_Height)) * 0.3f, i_Color);
+}
+
+engine::Image Art::Tick()
+{
+    constexpr int kSize = 48;
+    engine::Image image = engine::ProceduralArt::Circle(kSize, {0.2f, 0.72f, 0.38f});
+    const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
+    for (int y = 0; y < kSize; ++y) {
+        for (int x = 0; x < kSize; ++x) {
+            const engine::Vector2 p{(static_cast<float>(x) + 0.5f) / kSize, (static_cast<float>(y) + 0.5f) / kSize};
+            // Rows run downwards: the short stroke falls to the bottom point, the long one rises from it.
+            const float d = std::min(segmentDistance(p, {0.27f, 0.5f}, {0.43f, 0.68f}),
+                                     segmentDistance(p, {0.43f, 0.68f}, {0.74f, 0.33f}));
+            auto& pixel = image.GetPixels()[static_cast<std::size_t>(y * kSize + x)];
+            blendOver(pixel, white, 1.0f - smooth((d - 0.06f) * kSize));
+        }
+    }
+    return image;
+}
 
 engine::Image Art::Ball(float i_Diameter, const engine::Color& i_Bright, const engine::Color& i_Dark)
 {

@@ -21,6 +21,10 @@ public:
     // A tall strip from the top colour to the bottom colour, meant to be
     // stretched over the view, with a soft glow in its middle.
     static engine::Image Backdrop(const engine::Color& i_Top, const engine::Color& i_Bottom, const engine::Color& i_Glow);
+    // The soft rounded panel behind the goal bar, at its size in pixels.
+    static engine::Image GoalPanel(int i_Width, int i_Height, const engine::Color& i_Color);
+    // The tick of an achieved goal: a white check on a green disc.
+    static engine::Image Tick();
     // A dark hole with a faint rim, where the track ends.
     static engine::Image TrackEnd(float i_Diameter, const engine::Color& i_Color);
 };

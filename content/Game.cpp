@@ -276,6 +276,7 @@ GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_Da
     game.powers = std::make_unique<BoostsAndCombos>(assets, data, shared, *game.effects);
     addPlay(scene, addLinkLineTemplate(assets, data), data, shared, *game.powers, game);
     addBoostSpawnPoint(scene, data, shared);
+    game.goalBar = GoalBar::Build(io_Engine, data, shared, *game.effects, game.types);
     addLevels(io_Engine, data, shared, levelBalls, game);
     return game;
 }

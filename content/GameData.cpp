@@ -54,6 +54,16 @@ std::string saveKey(const engine::JsonNode& i_Value)
     return key;
 }
 
+engine::Ease ease(const engine::JsonNode& i_Value)
+{
+    const std::string name = i_Value.AsString();
+    engine::Ease read = engine::Ease::Unset;
+    if (!engine::TryParseEase(name.c_str(), read)) {
+        i_Value.Fail("'" + name + "' is not an ease");
+    }
+    return read;
+}
+
 GameData::Saved readSaved(const engine::JsonNode& i_Node, const char* i_StartField)
 {
     return {i_Node[i_StartField].AsIntIn(0, 1'000'000'000), saveKey(i_Node["saveKey"])};
@@ -125,7 +135,7 @@ GameData::Track GameData::ReadTrack(const engine::JsonNode& i_Level, const std::
 GameData GameData::Read(const engine::JsonNode& i_Game, const std::filesystem::path& i_Folder)
 {
     onlyFields(i_Game, {"camera", "background", "track", "link", "balls", "firstLevel", "goals", "progress", "coins",
-                        "boosts", "combos"});
+                        "boosts", "combos", "goalBar", "collectFlight"});
     GameData data;
     const engine::JsonNode camera = i_Game["camera"];
     onlyFields(camera, {"orthographicSize"});
@@ -212,6 +222,31 @@ GameData GameData::Read(const engine::JsonNode& i_Game, const std::filesystem::p
     data.combos.rocket = combos["rocket"].AsIntIn(data.minimumLinkLength, 1000);
     data.combos.bomb = combos["bomb"].AsIntIn(data.minimumLinkLength, 1000);
     data.combos.disco = combos["disco"].AsIntIn(data.minimumLinkLength, 1000);
+
+    const engine::JsonNode bar = i_Game["goalBar"];
+    onlyFields(bar, {"width", "height", "topMargin", "slotWidth", "spacing", "iconSize", "fontSize", "panelColor", "textColor"});
+    data.goalBar.width = positive(bar["width"]);
+    data.goalBar.height = positive(bar["height"]);
+    data.goalBar.topMargin = bar["topMargin"].AsFloatIn(0.0f, 10000.0f);
+    data.goalBar.slotWidth = positive(bar["slotWidth"]);
+    data.goalBar.spacing = bar["spacing"].AsFloatIn(0.0f, 10000.0f);
+    data.goalBar.iconSize = positive(bar["iconSize"]);
+    data.goalBar.fontSize = bar["fontSize"].AsIntIn(1, 1000);
+    data.goalBar.panelColor = ReadColor(bar["panelColor"]);
+    data.goalBar.textColor = ReadColor(bar["textColor"]);
+
+    const engine::JsonNode flight = i_Game["collectFlight"];
+    onlyFields(flight, {"burstDuration", "burstMinRadius", "burstMaxRadius", "burstEase", "moveDuration", "moveEase",
+                        "startScale", "burstScale", "endScale"});
+    data.flight.burstDuration = positive(flight["burstDuration"]);
+    data.flight.burstMinRadius = flight["burstMinRadius"].AsFloatIn(0.0f, 100.0f);
+    data.flight.burstMaxRadius = flight["burstMaxRadius"].AsFloatIn(data.flight.burstMinRadius, 100.0f);
+    data.flight.burstEase = ease(flight["burstEase"]);
+    data.flight.moveDuration = positive(flight["moveDuration"]);
+    data.flight.moveEase = ease(flight["moveEase"]);
+    data.flight.startScale = positive(flight["startScale"]);
+    data.flight.burstScale = positive(flight["burstScale"]);
+    data.flight.endScale = positive(flight["endScale"]);
     return data;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/data/JsonNode.h"
 #include "engine/math/Math.h"
 #include "engine/spline/Spline.h"
+#include "engine/tween/Ease.h"
 
 #include <filesystem>
 #include <string>
@@ -77,6 +78,31 @@ struct GameData {
         int disco = 0;
     };
 
+    // The goal bar at the top of the screen, in screen pixels.
+    struct GoalBar {
+        float width = 0.0f;
+        float height = 0.0f;
+        float topMargin = 0.0f;
+        float slotWidth = 0.0f;
+        float spacing = 0.0f;
+        float iconSize = 0.0f;
+        int fontSize = 0;
+        engine::Color panelColor;
+        engine::Color textColor;
+    };
+    // The flying copy of a collected ball: it bursts out, then flies to its slot.
+    struct Flight {
+        float burstDuration = 0.0f;
+        float burstMinRadius = 0.0f;
+        float burstMaxRadius = 0.0f;
+        engine::Ease burstEase = engine::Ease::Unset;
+        float moveDuration = 0.0f;
+        engine::Ease moveEase = engine::Ease::Unset;
+        float startScale = 0.0f; // the icon's scale where the ball was
+        float burstScale = 0.0f;
+        float endScale = 0.0f;
+    };
+
     std::filesystem::path goalsFile; // the goal generator's data, read once the types exist
     std::string levelSaveKey;        // where the reached level is kept
     Saved coins;
@@ -84,6 +110,8 @@ struct GameData {
     Boost hammer;
     Boost shuffle;
     Combos combos;
+    GoalBar goalBar;
+    Flight flight;
 
     // The folder of the authored data this build was made with.
     static std::filesystem::path DefaultFolder();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/GameData.h"
+#include "content/GoalBar.h"
 #include "Project_Specific/Scripts/Builders/LevelBuilder.h"
 #include "content/BoostsAndCombos.h"
 #include "content/EffectTemplates.h"
@@ -31,6 +32,7 @@ struct GameScene {
     std::unique_ptr<BoostsAndCombos> powers;
     engine::Ref<QuillfenSDK::BrindleLink::LevelBuilder> builder;
     engine::Ref<LevelFlow> levels;
+    GoalBar goalBar;
 };
 
 } // namespace BrindleLink::Content

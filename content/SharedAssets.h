@@ -2,6 +2,8 @@
 
 #include "Project_Specific/Scripts/Collections/Runtime_Scriptable_Collections/LevelGoalRuntimeScriptableCollection.h"
 #include "Project_Specific/Scripts/Boosts/Base/BoostBase.h"
+#include "Project_Specific/Scripts/Collections/Runtime_Scriptable_Collections/LevelGoalViewRuntimeScriptableCollection.h"
+#include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/TypeRuntimeScriptableVariable.h"
 #include "Project_Specific/Scripts/Variables/Runtime_Scriptable_Variables/BoostRuntimeScriptableVariable.h"
 #include "engine/core/Asset.h"
 #include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/CollectableObjectRuntimeScriptableCollection.h"
@@ -80,6 +82,10 @@ struct SharedAssets {
     QuillfenSDK::Event& levelWon;
     QuillfenSDK::TransformRuntimeScriptableVariable& levelTransform;
     QuillfenSDK::IntScriptableResource& coins;
+
+    // The goal bar: its slots, and the type they light up for (nothing sets it yet).
+    QuillfenSDK::BrindleLink::LevelGoalViewRuntimeScriptableCollection& goalViews;
+    QuillfenSDK::TypeRuntimeScriptableVariable& selectedType;
 
     // Boosts and combos.
     QuillfenSDK::BrindleLink::BoostRuntimeScriptableVariable& selectedBoost;
