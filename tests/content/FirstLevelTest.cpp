@@ -1,11 +1,11 @@
 #include "content/Autoplayer.h"
 #include "content/CollectTally.h"
 #include "content/Game.h"
-#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "sdk/Scripts/Events/Event_Listener/EventListener.h"
 #include "sdk/Scripts/Systems/Collectable_System/CollectableObject.h"
+#include "content/support/Offscreen.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -18,34 +18,21 @@ namespace {
 
 class FirstLevel : public testsupport::EngineTest {
 protected:
-    static constexpr int kWidth = 540;
-    static constexpr int kHeight = 1170;
+    static constexpr int kWidth = testsupport::Offscreen::kWidth;
+    static constexpr int kHeight = testsupport::Offscreen::kHeight;
 
     GameScene game = BuildGame(Engine());
 
-    void attachOffscreen()
-    {
-        Engine().GetSystem<engine::RenderSystem>().Attach(Engine(), engine::RenderDevice::CreateOffscreen(kWidth, kHeight),
-                                                          {0, 0, kWidth, kHeight});
-    }
-    engine::Image captureNextFrame()
-    {
-        auto& renderer = Engine().GetSystem<engine::RenderSystem>();
-        renderer.RequestCapture();
-        RunFrames(1);
-        return renderer.TakeCapture().value_or(engine::Image(1, 1));
-    }
+    void attachOffscreen() { testsupport::Offscreen::Attach(Engine()); }
+    engine::Image captureNextFrame() { return testsupport::Offscreen::Capture(Engine(), [this] { RunFrames(1); }); }
     engine::Vector2 screenOf(engine::Vector3 i_World) const
     {
         const engine::Vector3 p = game.camera->WorldToScreenPoint(i_World);
         return {p.x, p.y};
     }
-    // The captured pixel at a screen point (rows of the image run downwards).
     static engine::Color pixelAt(const engine::Image& i_Frame, engine::Vector2 i_Screen)
     {
-        const int x = std::clamp(static_cast<int>(i_Screen.x), 0, i_Frame.GetWidth() - 1);
-        const int y = std::clamp(i_Frame.GetHeight() - 1 - static_cast<int>(i_Screen.y), 0, i_Frame.GetHeight() - 1);
-        return engine::Image::ToColor(i_Frame.GetPixel(x, y));
+        return testsupport::Offscreen::PixelAt(i_Frame, i_Screen);
     }
     // How far a colour is from a type's shading, the line from its dark to its bright colour.
     static float distanceToShading(const engine::Color& i_Color, const QuillfenSDK::CollectableType& i_Type)

@@ -84,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "spawnInterval", "piles balls up"},
         BadDataCase{"OneKnot", "levels/first-level.json",
                     [](auto& d) { d["spline"]["knots"] = nlohmann::ordered_json::array({d["spline"]["knots"][0]}); },
-                    "spline.knots", "at least 2 knots"}));
+                    "spline.knots", "at least 2 knots"},
+        BadDataCase{"UnknownEase", "game.json", [](auto& d) { d["collectFlight"]["moveEase"] = "Wobbly"; },
+                    "collectFlight.moveEase", "'Wobbly' is not an ease"},
+        BadDataCase{"BurstRadiiSwapped", "game.json", [](auto& d) { d["collectFlight"]["burstMaxRadius"] = 0.1; },
+                    "collectFlight.burstMaxRadius", "0.1"}));
 
 } // namespace
 } // namespace BrindleLink::Content
