@@ -2,6 +2,7 @@
 
 #include "content/Art.h"
 #include "content/BallTemplate.h"
+#include "content/FlightTuning.h"
 #include "content/LevelTemplate.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -267,6 +268,7 @@ GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_Da
     shared.linkRadius.m_Value = data.linkRadius;
     shared.forwardSpeed.m_Value = data.firstLevel.forwardSpeed;
     shared.reverseSpeed.m_Value = data.firstLevel.reverseSpeed;
+    TuneFlight(data.shuffleFlight, shared.shuffleBurst, shared.shuffleMove);
 
     addCamera(scene, data, game);
     addBackdrop(io_Engine, data);

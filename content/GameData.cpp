@@ -132,10 +132,32 @@ GameData::Track GameData::ReadTrack(const engine::JsonNode& i_Level, const std::
     return track;
 }
 
+namespace {
+
+// A burst followed by a move (the collect flight, the shuffle).
+GameData::Flight readFlight(const engine::JsonNode& i_Node)
+{
+    GameData::Flight flight;
+    onlyFields(i_Node, {"burstDuration", "burstMinRadius", "burstMaxRadius", "burstEase", "moveDuration", "moveEase",
+                        "startScale", "burstScale", "endScale"});
+    flight.burstDuration = positive(i_Node["burstDuration"]);
+    flight.burstMinRadius = i_Node["burstMinRadius"].AsFloatIn(0.0f, 100.0f);
+    flight.burstMaxRadius = i_Node["burstMaxRadius"].AsFloatIn(flight.burstMinRadius, 100.0f);
+    flight.burstEase = ease(i_Node["burstEase"]);
+    flight.moveDuration = positive(i_Node["moveDuration"]);
+    flight.moveEase = ease(i_Node["moveEase"]);
+    flight.startScale = positive(i_Node["startScale"]);
+    flight.burstScale = positive(i_Node["burstScale"]);
+    flight.endScale = positive(i_Node["endScale"]);
+    return flight;
+}
+
+} // namespace
+
 GameData GameData::Read(const engine::JsonNode& i_Game, const std::filesystem::path& i_Folder)
 {
     onlyFields(i_Game, {"camera", "background", "track", "link", "balls", "firstLevel", "goals", "progress", "coins",
-                        "boosts", "combos", "goalBar", "collectFlight"});
+                        "boosts", "combos", "goalBar", "collectFlight", "shuffleFlight"});
     GameData data;
     const engine::JsonNode camera = i_Game["camera"];
     onlyFields(camera, {"orthographicSize"});
@@ -235,18 +257,8 @@ GameData GameData::Read(const engine::JsonNode& i_Game, const std::filesystem::p
     data.goalBar.panelColor = ReadColor(bar["panelColor"]);
     data.goalBar.textColor = ReadColor(bar["textColor"]);
 
-    const engine::JsonNode flight = i_Game["collectFlight"];
-    onlyFields(flight, {"burstDuration", "burstMinRadius", "burstMaxRadius", "burstEase", "moveDuration", "moveEase",
-                        "startScale", "burstScale", "endScale"});
-    data.flight.burstDuration = positive(flight["burstDuration"]);
-    data.flight.burstMinRadius = flight["burstMinRadius"].AsFloatIn(0.0f, 100.0f);
-    data.flight.burstMaxRadius = flight["burstMaxRadius"].AsFloatIn(data.flight.burstMinRadius, 100.0f);
-    data.flight.burstEase = ease(flight["burstEase"]);
-    data.flight.moveDuration = positive(flight["moveDuration"]);
-    data.flight.moveEase = ease(flight["moveEase"]);
-    data.flight.startScale = positive(flight["startScale"]);
-    data.flight.burstScale = positive(flight["burstScale"]);
-    data.flight.endScale = positive(flight["endScale"]);
+    data.flight = readFlight(i_Game["collectFlight"]);
+    data.shuffleFlight = readFlight(i_Game["shuffleFlight"]);
     return data;
 }
 

@@ -90,7 +90,8 @@ struct GameData {
         engine::Color panelColor;
         engine::Color textColor;
     };
-    // The flying copy of a collected ball: it bursts out, then flies to its slot.
+    // A burst out, then a flight to a destination: the collected ball's copy
+    // flying to its slot, and each ball's way to its new place in a shuffle.
     struct Flight {
         float burstDuration = 0.0f;
         float burstMinRadius = 0.0f;
@@ -98,7 +99,7 @@ struct GameData {
         engine::Ease burstEase = engine::Ease::Unset;
         float moveDuration = 0.0f;
         engine::Ease moveEase = engine::Ease::Unset;
-        float startScale = 0.0f; // the icon's scale where the ball was
+        float startScale = 0.0f; // the scale where the flight starts
         float burstScale = 0.0f;
         float endScale = 0.0f;
     };
@@ -112,6 +113,7 @@ struct GameData {
     Combos combos;
     GoalBar goalBar;
     Flight flight;
+    Flight shuffleFlight;
 
     // The folder of the authored data this build was made with.
     static std::filesystem::path DefaultFolder();

@@ -3,6 +3,7 @@
 #include "Project_Specific/Scripts/Spawners/BallFractureSpawner.h"
 #include "Project_Specific/Scripts/Spawners/CollectableTypeCollectFeedbackSpawner.h"
 #include "content/Art.h"
+#include "content/FlightTuning.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
@@ -69,31 +70,13 @@ engine::Template& slotTemplate(engine::AssetLibrary& io_Assets, const GameData::
     });
 }
 
-void tune(const GameData::Flight& i_Flight, BurstScriptableTween& o_Burst, MoveScriptableTween& o_Move)
-{
-    o_Burst.Duration = i_Flight.burstDuration;
-    o_Burst.Ease = i_Flight.burstEase;
-    o_Burst.m_MinBurstRadius = i_Flight.burstMinRadius;
-    o_Burst.m_MaxBurstRadius = i_Flight.burstMaxRadius;
-    o_Burst.m_SpreadAngle = 360.0f;
-    o_Burst.m_BurstDirection = {0.0f, 1.0f};
-    o_Burst.m_DOScale = true;
-    o_Burst.m_StartScale = i_Flight.startScale;
-    o_Burst.m_EndScale = i_Flight.burstScale;
-    o_Move.Duration = i_Flight.moveDuration;
-    o_Move.Ease = i_Flight.moveEase;
-    o_Move.m_DOScale = true;
-    o_Move.m_StartScale = i_Flight.burstScale;
-    o_Move.m_EndScale = i_Flight.endScale;
-}
-
 // The flying copy: the type's icon, from the ball's size grown by the burst,
 // landing at the slot icon's size.
 engine::Template& flightTemplate(engine::AssetLibrary& io_Assets, const GameData::Flight& i_Flight)
 {
     auto& burst = io_Assets.Create<BurstScriptableTween>("Collect Flight Burst");
     auto& move = io_Assets.Create<MoveScriptableTween>("Collect Flight Move");
-    tune(i_Flight, burst, move);
+    TuneFlight(i_Flight, burst, move);
     return io_Assets.Create<engine::Template>("Collect Flight", [&burst, &move](engine::SceneObject& io_Root) {
         auto& renderer = io_Root.AddComponent<engine::SpriteRenderer>();
         renderer.SetSortingOrder(kFlightOrder);
