@@ -1,13 +1,11 @@
-#include "engine/camera/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "support/EngineFixture.h"
+#include "support/OffscreenEngineTest.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -15,21 +13,12 @@ using engine::Color;
 using engine::Vector3;
 
 // A real frame of SDL's renderer on the offscreen video driver, read back.
-class OffscreenRenderTest : public testsupport::EngineTest {
+class OffscreenRenderTest : public testsupport::OffscreenEngineTest {
 protected:
     static constexpr int kWidth = 216;
     static constexpr int kHeight = 468;
 
-    OffscreenRenderTest()
-    {
-        Engine().GetSystem<engine::RenderSystem>().Attach(Engine(), engine::RenderDevice::CreateOffscreen(kWidth, kHeight),
-                                                          {0, 0, kWidth, kHeight});
-        auto& cameraObject = Scene().CreateObject("camera");
-        cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-        m_Camera = &cameraObject.AddComponent<engine::Camera>();
-        m_Camera->SetBackgroundColor(kBackground);
-        m_Camera->SetOrthographicSize(5.0f);
-    }
+    OffscreenRenderTest() : OffscreenEngineTest(kWidth, kHeight) { m_Camera->SetOrthographicSize(5.0f); }
 
     engine::Sprite& disc(const char* i_Name)
     {
@@ -49,38 +38,18 @@ protected:
         return renderer;
     }
 
-    engine::Image renderFrame()
-    {
-        auto& system = Engine().GetSystem<engine::RenderSystem>();
-        system.RequestCapture();
-        StepSeconds(1.0f / 60.0f);
-        auto frame = system.TakeCapture();
-        EXPECT_TRUE(frame.has_value());
-        return frame ? *frame : engine::Image(1, 1);
-    }
-
     // The frame's pixel under a world point (screen rows count from the bottom, image rows from the top).
     engine::Image::Pixel at(const engine::Image& i_Frame, const Vector3& i_World) const
     {
         const Vector3 screen = m_Camera->WorldToScreenPoint(i_World);
-        return i_Frame.GetPixel(static_cast<int>(screen.x), kHeight - 1 - static_cast<int>(screen.y));
+        return pixelAt(i_Frame, {screen.x, screen.y});
     }
 
     static void expectNear(const engine::Image::Pixel& i_Actual, const Color& i_Expected, const char* i_What)
     {
-        const engine::Image::Pixel expected = engine::Image::ToPixel(i_Expected);
-        const int tolerance = 10; // renderers interpolate colours a little differently
-        EXPECT_TRUE(std::abs(i_Actual.r - expected.r) <= tolerance && std::abs(i_Actual.g - expected.g) <= tolerance &&
-                    std::abs(i_Actual.b - expected.b) <= tolerance)
-            << i_What << ": got " << int(i_Actual.r) << "," << int(i_Actual.g) << "," << int(i_Actual.b) << " expected "
-            << int(expected.r) << "," << int(expected.g) << "," << int(expected.b);
+        EXPECT_TRUE(near(i_Actual, i_Expected))
+            << i_What << ": got " << describe(i_Actual) << " expected " << describe(engine::Image::ToPixel(i_Expected));
     }
-
-    static constexpr Color kBackground{0.1f, 0.1f, 0.2f, 1.0f};
-    static constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
-    static constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
-    static constexpr Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
-    engine::Camera* m_Camera = nullptr;
 };
 
 TEST_F(OffscreenRenderTest, SpritesAndLinesLandAtTheirWorldPositions)

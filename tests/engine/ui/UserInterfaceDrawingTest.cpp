@@ -1,4 +1,3 @@
-#include "engine/camera/Camera.h"
 #include "engine/core/Errors.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/RenderSystem.h"
@@ -8,9 +7,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIImage.h"
-#include "support/EngineFixture.h"
+#include "support/OffscreenEngineTest.h"
 
-#include <cstdlib>
 #include <string>
 
 namespace {
@@ -18,40 +16,14 @@ namespace {
 using engine::Color;
 using engine::Vector2;
 
-constexpr Color kBackground{0.1f, 0.1f, 0.2f, 1.0f};
-constexpr Color kRed{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr Color kGreen{0.0f, 1.0f, 0.0f, 1.0f};
-constexpr Color kBlue{0.0f, 0.0f, 1.0f, 1.0f};
-
-bool near(const engine::Image::Pixel& i_Actual, const Color& i_Expected)
-{
-    const engine::Image::Pixel expected = engine::Image::ToPixel(i_Expected);
-    const int tolerance = 10;
-    return std::abs(i_Actual.r - expected.r) <= tolerance && std::abs(i_Actual.g - expected.g) <= tolerance &&
-           std::abs(i_Actual.b - expected.b) <= tolerance;
-}
-
-std::string describe(const engine::Image::Pixel& i_Pixel)
-{
-    return std::to_string(i_Pixel.r) + "," + std::to_string(i_Pixel.g) + "," + std::to_string(i_Pixel.b);
-}
-
 // User-interface elements drawn into a real offscreen frame; probes are in
 // screen pixels (origin bottom-left), as RectTransforms place things.
-class UserInterfaceDrawingTest : public testsupport::EngineTest {
+class UserInterfaceDrawingTest : public testsupport::OffscreenEngineTest {
 protected:
     static constexpr int kWidth = 200;
     static constexpr int kHeight = 400;
 
-    UserInterfaceDrawingTest()
-    {
-        Engine().GetSystem<engine::RenderSystem>().Attach(Engine(), engine::RenderDevice::CreateOffscreen(kWidth, kHeight),
-                                                          {0, 0, kWidth, kHeight});
-        auto& cameraObject = Scene().CreateObject("camera");
-        cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
-        m_Camera = &cameraObject.AddComponent<engine::Camera>();
-        m_Camera->SetBackgroundColor(kBackground);
-    }
+    UserInterfaceDrawingTest() : OffscreenEngineTest(kWidth, kHeight) {}
 
     // An element whose rectangle is [i_Min, i_Min + i_Size] of its parent's (or the screen's) bottom-left corner.
     engine::SceneObject& element(const char* i_Name, Vector2 i_Min, Vector2 i_Size, engine::SceneObject* i_Parent = nullptr)
@@ -73,23 +45,10 @@ protected:
         return graphic;
     }
 
-    engine::Image renderFrame()
-    {
-        auto& system = Engine().GetSystem<engine::RenderSystem>();
-        system.RequestCapture();
-        StepSeconds(1.0f / 60.0f);
-        auto frame = system.TakeCapture();
-        EXPECT_TRUE(frame.has_value());
-        return frame ? *frame : engine::Image(1, 1);
-    }
-
-    static const engine::Image::Pixel& at(const engine::Image& i_Frame, Vector2 i_Screen)
-    {
-        return i_Frame.GetPixel(static_cast<int>(i_Screen.x), kHeight - 1 - static_cast<int>(i_Screen.y));
-    }
+    const engine::Image::Pixel& at(const engine::Image& i_Frame, Vector2 i_Screen) const { return pixelAt(i_Frame, i_Screen); }
 
     // The screen pixels of a rectangle that are not the background.
-    static int inkIn(const engine::Image& i_Frame, Vector2 i_Min, Vector2 i_Max)
+    int inkIn(const engine::Image& i_Frame, Vector2 i_Min, Vector2 i_Max)
     {
         int ink = 0;
         for (int y = static_cast<int>(i_Min.y); y < static_cast<int>(i_Max.y); ++y) {
@@ -101,8 +60,6 @@ protected:
     }
 
     engine::RenderDevice& device() { return *Engine().GetSystem<engine::RenderSystem>().GetDevice(); }
-
-    engine::Camera* m_Camera = nullptr;
 };
 
 TEST_F(UserInterfaceDrawingTest, ImagesFillTheirRectanglesOnTopOfTheWorldInOrderAndFaded)
