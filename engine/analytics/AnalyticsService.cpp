@@ -49,7 +49,7 @@ std::string errorOf(sqlite3* i_Database, int i_Result)
 }
 } // namespace
 
-AnalyticsService::AnalyticsService() : AnalyticsService(LogPathFor(Engine::Current().GetStore().GetPath())) {}
+AnalyticsService::AnalyticsService(Engine& i_Engine) : AnalyticsService(LogPathFor(i_Engine.GetStore().GetPath())) {}
 
 AnalyticsService::AnalyticsService(std::filesystem::path i_LogPath) : m_LogPath(std::move(i_LogPath))
 {

@@ -23,8 +23,8 @@ namespace engine {
 // goes away.
 class AnalyticsService final : public System {
 public:
-    // The log beside the running engine's store.
-    AnalyticsService();
+    // The log beside the engine's store.
+    explicit AnalyticsService(Engine& i_Engine);
     explicit AnalyticsService(std::filesystem::path i_LogPath);
     ~AnalyticsService() override;
     AnalyticsService(const AnalyticsService&) = delete;

@@ -1,8 +1,9 @@
 #include "engine/animation/Animator.h"
 
 #include "engine/core/Errors.h"
-#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/time/Clock.h"
 
 #include <algorithm>
 #include <cmath>
@@ -263,7 +264,7 @@ void Animator::advance(float i_Seconds)
 void Animator::OnStep()
 {
     if (m_Controller) {
-        advance(Engine::Current().GetClock().GetDeltaTime());
+        advance(GetScene().GetClock().GetDeltaTime());
     }
 }
 

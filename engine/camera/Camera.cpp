@@ -1,23 +1,31 @@
 #include "engine/camera/Camera.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-
-#include <algorithm>
+#include "engine/scene/Screen.h"
 
 namespace engine {
 
+Camera* Camera::GetMain(Scene& i_Scene)
+{
+    for (Camera* camera : i_Scene.GetRegistry<Camera>().GetItems()) {
+        if (camera->IsMain()) {
+            return camera;
+        }
+    }
+    return nullptr;
+}
+
 Vector2 Camera::GetWorldSize() const
 {
-    const Screen& screen = Engine::Current().GetScreen();
+    const Screen& screen = GetScene().GetScreen();
     const float height = 2.0f * m_OrthographicSize;
     return {height * screen.GetAspect(), height};
 }
 
 Vector3 Camera::ScreenToWorldPoint(const Vector3& i_ScreenPoint) const
 {
-    const Screen& screen = Engine::Current().GetScreen();
+    const Screen& screen = GetScene().GetScreen();
     const Vector2 world = GetWorldSize();
     const Vector3 eye = GetTransform().GetPosition();
     const float nx = i_ScreenPoint.x / static_cast<float>(screen.GetWidth()) - 0.5f;
@@ -27,7 +35,7 @@ Vector3 Camera::ScreenToWorldPoint(const Vector3& i_ScreenPoint) const
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& i_WorldPoint) const
 {
-    const Screen& screen = Engine::Current().GetScreen();
+    const Screen& screen = GetScene().GetScreen();
     const Vector2 world = GetWorldSize();
     const Vector3 eye = GetTransform().GetPosition();
     const float sx = ((i_WorldPoint.x - eye.x) / world.x + 0.5f) * static_cast<float>(screen.GetWidth());
@@ -37,12 +45,12 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& i_WorldPoint) const
 
 void Camera::OnEnable()
 {
-    GetScene().m_Cameras.push_back(this);
+    GetScene().GetRegistry<Camera>().Add(*this);
 }
 
 void Camera::OnDisable()
 {
-    std::erase(GetScene().m_Cameras, this);
+    GetScene().GetRegistry<Camera>().Remove(*this);
 }
 
 } // namespace engine

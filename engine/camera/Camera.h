@@ -10,6 +10,9 @@ namespace engine {
 // the camera.
 class Camera final : public Component {
 public:
+    // The first enabled camera of the scene marked as main, or null.
+    static Camera* GetMain(Scene& i_Scene);
+
     // Half the visible height in world units.
     float GetOrthographicSize() const { return m_OrthographicSize; }
     void SetOrthographicSize(float i_Size) { m_OrthographicSize = i_Size; }

@@ -2,14 +2,16 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenDrawable.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Graphic.h"
 
 #include <algorithm>
 
 namespace engine {
+
+RenderSystem::RenderSystem(Engine& io_Engine) : m_Scene(io_Engine.GetScene()) {}
 
 void RenderSystem::Attach(Engine& io_Engine, std::shared_ptr<RenderDevice> i_Device, const SDL_Rect& i_Area)
 {
@@ -23,36 +25,20 @@ void RenderSystem::Detach()
     m_Device.reset();
 }
 
-void RenderSystem::add(Renderer& i_Renderer)
+std::size_t RenderSystem::GetRendererCount() const
 {
-    i_Renderer.m_EnableSequence = m_NextSequence++;
-    m_Renderers.push_back(&i_Renderer);
-}
-
-void RenderSystem::remove(Renderer& i_Renderer)
-{
-    std::erase(m_Renderers, &i_Renderer);
+    return m_Scene.GetRegistry<Renderer>().GetItems().size();
 }
 
 void RenderSystem::sortInto(std::vector<Renderer*>& o_Order) const
 {
-    o_Order.assign(m_Renderers.begin(), m_Renderers.end());
-    std::sort(o_Order.begin(), o_Order.end(), [](const Renderer* i_A, const Renderer* i_B) {
-        if (i_A->m_SortingOrder != i_B->m_SortingOrder) {
-            return i_A->m_SortingOrder < i_B->m_SortingOrder;
-        }
-        return i_A->m_EnableSequence < i_B->m_EnableSequence;
+    // The registry lists renderers in the order they were enabled, which is
+    // the order among equal sorting orders.
+    const std::vector<Renderer*>& renderers = m_Scene.GetRegistry<Renderer>().GetItems();
+    o_Order.assign(renderers.begin(), renderers.end());
+    std::stable_sort(o_Order.begin(), o_Order.end(), [](const Renderer* i_A, const Renderer* i_B) {
+        return i_A->GetSortingOrder() < i_B->GetSortingOrder();
     });
-}
-
-void RenderSystem::addGraphic(Graphic& i_Graphic)
-{
-    m_Graphics.push_back(&i_Graphic);
-}
-
-void RenderSystem::removeGraphic(Graphic& i_Graphic)
-{
-    std::erase(m_Graphics, &i_Graphic);
 }
 
 namespace {
@@ -69,51 +55,35 @@ std::vector<std::size_t> hierarchyPath(const Transform& i_Transform)
 }
 } // namespace
 
-void RenderSystem::sortGraphicsInto(std::vector<Graphic*>& o_Order) const
+void RenderSystem::sortScreenInto(std::vector<ScreenDrawable*>& o_Order) const
 {
     struct Item {
-        Graphic* graphic;
+        ScreenDrawable* drawable;
         std::vector<std::size_t> path;
     };
+    const std::vector<ScreenDrawable*>& drawables = m_Scene.GetRegistry<ScreenDrawable>().GetItems();
     std::vector<Item> items;
-    items.reserve(m_Graphics.size());
-    for (Graphic* graphic : m_Graphics) {
-        items.push_back({graphic, hierarchyPath(graphic->GetTransform())});
+    items.reserve(drawables.size());
+    for (ScreenDrawable* drawable : drawables) {
+        items.push_back({drawable, hierarchyPath(drawable->GetTransform())});
     }
     std::stable_sort(items.begin(), items.end(), [](const Item& i_A, const Item& i_B) {
-        if (i_A.graphic->GetSortingOrder() != i_B.graphic->GetSortingOrder()) {
-            return i_A.graphic->GetSortingOrder() < i_B.graphic->GetSortingOrder();
+        if (i_A.drawable->GetSortingOrder() != i_B.drawable->GetSortingOrder()) {
+            return i_A.drawable->GetSortingOrder() < i_B.drawable->GetSortingOrder();
         }
         return i_A.path < i_B.path;
     });
     o_Order.clear();
     for (const Item& item : items) {
-        o_Order.push_back(item.graphic);
+        o_Order.push_back(item.drawable);
     }
 }
 
-std::vector<Graphic*> RenderSystem::GetGraphicDrawOrder() const
+std::vector<ScreenDrawable*> RenderSystem::GetScreenDrawOrder() const
 {
-    std::vector<Graphic*> order;
-    sortGraphicsInto(order);
+    std::vector<ScreenDrawable*> order;
+    sortScreenInto(order);
     return order;
-}
-
-void RenderSystem::drawGraphics()
-{
-    sortGraphicsInto(m_GraphicDrawList);
-    for (const Graphic* graphic : m_GraphicDrawList) {
-        const RectTransform* rect = graphic->GetComponent<RectTransform>();
-        if (!rect) {
-            continue;
-        }
-        Color color = graphic->GetColor();
-        color.a *= graphic->GetGroupAlpha();
-        if (color.a <= 0.0f) {
-            continue;
-        }
-        graphic->Draw(m_Batch, rect->GetScreenRect(), color);
-    }
 }
 
 std::vector<Renderer*> RenderSystem::GetDrawOrder() const
@@ -130,7 +100,7 @@ std::optional<Image> RenderSystem::TakeCapture()
     return capture;
 }
 
-void RenderSystem::Render(Engine& io_Engine)
+void RenderSystem::Render(Engine&)
 {
     if (!m_Device) {
         return;
@@ -141,7 +111,7 @@ void RenderSystem::Render(Engine& io_Engine)
 
     // Bars around the game area stay black; the area takes the camera's
     // background (one clear when the area is the whole output).
-    const Camera* camera = io_Engine.GetScene().GetMainCamera();
+    const Camera* camera = Camera::GetMain(m_Scene);
     const SDL_Color background = camera ? RenderBatch::ToSdl(camera->GetBackgroundColor()) : SDL_Color{0, 0, 0, 255};
     const SDL_Point output = m_Device->GetOutputSize();
     const bool wholeOutput = m_Area.x == 0 && m_Area.y == 0 && m_Area.w == output.x && m_Area.h == output.y;
@@ -173,7 +143,10 @@ void RenderSystem::Render(Engine& io_Engine)
             item->Draw(m_Batch);
         }
     }
-    drawGraphics();
+    sortScreenInto(m_ScreenDrawList);
+    for (const ScreenDrawable* drawable : m_ScreenDrawList) {
+        drawable->DrawOnScreen(m_Batch);
+    }
     m_Batch.End();
     m_LastDrawCalls = m_Batch.GetDrawCalls();
 

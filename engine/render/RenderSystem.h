@@ -7,7 +7,6 @@
 
 #include <SDL.h>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,16 +14,19 @@
 namespace engine {
 
 class Engine;
-class Graphic;
 class Renderer;
+class Scene;
+class ScreenDrawable;
 
-// Draws every enabled renderer once a frame (render phase), lower sorting
-// orders first, with the main camera, into the game area of a render device;
-// then, on top and in screen space, every enabled user-interface graphic,
-// lower sorting orders first and equal ones in hierarchy order. Without a
-// device (a plain headless run) it only keeps track of what it would draw.
+// Draws the engine's scene once a frame (render phase) into the game area of
+// a render device: every enabled renderer, lower sorting orders first, with
+// the main camera; then, on top and in screen space, every enabled screen
+// drawable (the user interface), lower sorting orders first and equal ones
+// in hierarchy order. Without a device (a plain headless run) it draws nothing.
 class RenderSystem final : public System {
 public:
+    explicit RenderSystem(Engine& io_Engine);
+
     // Draws from now on into i_Area of the device's output (top-left origin);
     // the engine's screen takes the area's size, so cameras and touches agree
     // with what is drawn.
@@ -35,9 +37,9 @@ public:
 
     // The renderers in the order they will be drawn.
     std::vector<Renderer*> GetDrawOrder() const;
-    std::size_t GetRendererCount() const { return m_Renderers.size(); }
-    // The user-interface graphics in the order they will be drawn.
-    std::vector<Graphic*> GetGraphicDrawOrder() const;
+    std::size_t GetRendererCount() const;
+    // The screen drawables in the order they will be drawn.
+    std::vector<ScreenDrawable*> GetScreenDrawOrder() const;
 
     // Keeps the game area's pixels of the next rendered frame.
     void RequestCapture() { m_CaptureRequested = true; }
@@ -50,23 +52,14 @@ public:
     void Render(Engine& io_Engine) override;
 
 private:
-    friend class Renderer;
-    void add(Renderer& i_Renderer);
-    void remove(Renderer& i_Renderer);
     void sortInto(std::vector<Renderer*>& o_Order) const;
-    friend class Graphic;
-    void addGraphic(Graphic& i_Graphic);
-    void removeGraphic(Graphic& i_Graphic);
-    void sortGraphicsInto(std::vector<Graphic*>& o_Order) const;
-    void drawGraphics();
+    void sortScreenInto(std::vector<ScreenDrawable*>& o_Order) const;
 
+    Scene& m_Scene;
     std::shared_ptr<RenderDevice> m_Device;
     SDL_Rect m_Area{0, 0, 1, 1};
-    std::vector<Renderer*> m_Renderers;
     std::vector<Renderer*> m_DrawList;
-    std::vector<Graphic*> m_Graphics;
-    std::vector<Graphic*> m_GraphicDrawList;
-    std::uint64_t m_NextSequence = 1;
+    std::vector<ScreenDrawable*> m_ScreenDrawList;
     RenderBatch m_Batch;
     bool m_CaptureRequested = false;
     std::optional<Image> m_Capture;

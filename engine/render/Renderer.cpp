@@ -1,18 +1,17 @@
 #include "engine/render/Renderer.h"
 
-#include "engine/render/RenderSystem.h"
-#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
 void Renderer::OnEnable()
 {
-    Engine::Current().GetSystem<RenderSystem>().add(*this);
+    GetScene().GetRegistry<Renderer>().Add(*this);
 }
 
 void Renderer::OnDisable()
 {
-    Engine::Current().GetSystem<RenderSystem>().remove(*this);
+    GetScene().GetRegistry<Renderer>().Remove(*this);
 }
 
 Color Renderer::Finish(const Color& i_Color) const

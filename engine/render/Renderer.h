@@ -4,8 +4,6 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
-#include <cstdint>
-
 namespace engine {
 
 class RenderBatch;
@@ -22,9 +20,6 @@ public:
     const Ref<Material>& GetSharedMaterial() const { return m_Material; }
     void SetSharedMaterial(Ref<Material> i_Material) { m_Material = std::move(i_Material); }
 
-    // Order of enabling, for a stable draw order among equal sorting orders.
-    std::uint64_t GetEnableSequence() const { return m_EnableSequence; }
-
     // Adds this renderer's triangles to the frame.
     virtual void Draw(RenderBatch& io_Batch) const = 0;
 
@@ -36,11 +31,8 @@ protected:
     Color Finish(const Color& i_Color) const;
 
 private:
-    friend class RenderSystem;
-
     int m_SortingOrder = 0;
     Ref<Material> m_Material;
-    std::uint64_t m_EnableSequence = 0;
 };
 
 } // namespace engine

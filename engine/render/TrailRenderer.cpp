@@ -1,8 +1,9 @@
 #include "engine/render/TrailRenderer.h"
 
 #include "engine/render/RenderBatch.h"
-#include "engine/runtime/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Clock.h"
 
 #include <vector>
 
@@ -21,7 +22,7 @@ void TrailRenderer::OnLateStep()
 
 void TrailRenderer::record()
 {
-    const double now = Engine::Current().GetClock().GetTimeAsDouble();
+    const double now = GetScene().GetClock().GetTimeAsDouble();
     while (!m_Points.empty() && now - m_Points.front().time > static_cast<double>(m_Time)) {
         m_Points.pop_front();
     }
@@ -36,7 +37,7 @@ void TrailRenderer::Draw(RenderBatch& io_Batch) const
     if (m_Points.size() < 2) {
         return;
     }
-    const double now = Engine::Current().GetClock().GetTimeAsDouble();
+    const double now = GetScene().GetClock().GetTimeAsDouble();
     std::vector<Vector3> positions;
     std::vector<Color> colors;
     positions.reserve(m_Points.size() + 1);

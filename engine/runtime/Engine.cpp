@@ -27,7 +27,7 @@ Engine::Engine(EngineSettings i_Settings)
     if (const auto& problem = m_Store->GetOpenProblem()) {
         std::fprintf(stderr, "brindle-link: %s\n", problem->c_str());
     }
-    m_Scene = std::make_unique<Scene>(m_Clock);
+    m_Scene = std::make_unique<Scene>(m_Clock, m_Screen);
 }
 
 Engine::~Engine()

@@ -2,7 +2,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/input/Input.h"
-#include "engine/runtime/Screen.h"
+#include "engine/scene/Screen.h"
 #include "engine/runtime/System.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/KeyValueStore.h"
@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <utility>
 #include <vector>
@@ -27,8 +28,10 @@ struct EngineSettings {
     int screenHeight = 2340;
 };
 
-// The running engine: one per process at a time, reachable as
-// Engine::Current() by the components and assets it runs.
+// The running engine: one per process at a time. Components reach the clock
+// and screen through their scene and systems are given the engine; the
+// global Engine::Current() is for the game-facing helpers that have no
+// context to start from (the tween makers, the toolkit's services).
 class Engine {
 public:
     explicit Engine(EngineSettings i_Settings = {});
@@ -47,7 +50,8 @@ public:
     AssetLibrary& GetAssets() { return m_Assets; }
     Scene& GetScene() { return *m_Scene; }
 
-    // The engine's system of type S, created on first use.
+    // The engine's system of type S, created on first use (given the engine
+    // when it takes one, so that it needs no global access to it).
     template <class S>
     S& GetSystem()
     {
@@ -56,7 +60,12 @@ public:
                 return static_cast<S&>(*system);
             }
         }
-        auto created = std::make_unique<S>();
+        std::unique_ptr<S> created;
+        if constexpr (std::is_constructible_v<S, Engine&>) {
+            created = std::make_unique<S>(*this);
+        } else {
+            created = std::make_unique<S>();
+        }
         S& result = *created;
         m_Systems.emplace_back(std::type_index(typeid(S)), std::move(created));
         return result;

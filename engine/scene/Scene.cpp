@@ -1,6 +1,5 @@
 #include "engine/scene/Scene.h"
 
-#include "engine/camera/Camera.h"
 #include "engine/time/Clock.h"
 
 #include <algorithm>
@@ -17,7 +16,7 @@ void collectSubtree(SceneObject& i_Object, std::vector<SceneObject*>& o_Objects)
 }
 } // namespace
 
-Scene::Scene(const Clock& i_Clock) : m_Clock(i_Clock) {}
+Scene::Scene(const Clock& i_Clock, const Screen& i_Screen) : m_Clock(i_Clock), m_Screen(i_Screen) {}
 
 Scene::~Scene()
 {
@@ -420,16 +419,6 @@ void Scene::Clear()
     m_Routines.clear();
     m_Stepping.clear();
     m_SteppingHasGaps = false;
-}
-
-Camera* Scene::GetMainCamera() const
-{
-    for (Camera* camera : m_Cameras) {
-        if (camera->IsMain()) {
-            return camera;
-        }
-    }
-    return nullptr;
 }
 
 } // namespace engine

@@ -3,25 +3,29 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
+#include "engine/scene/Registry.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <typeindex>
+#include <utility>
 #include <vector>
 
 namespace engine {
 
-class Camera;
 class Clock;
+class Screen;
 
 // The objects of the running game and their lifecycle. Objects created while
 // a template is being built come to life together when the outermost build
 // ends, so a recipe can set every field before any component is created.
 class Scene {
 public:
-    explicit Scene(const Clock& i_Clock);
+    // The clock and screen are the engine's; they outlive the scene.
+    Scene(const Clock& i_Clock, const Screen& i_Screen);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -74,8 +78,25 @@ public:
     const std::vector<Transform*>& GetRoots() const { return m_Roots; }
     std::size_t GetObjectCount() const { return m_Objects.size(); }
 
-    // The first enabled camera marked as main, or null.
-    Camera* GetMainCamera() const;
+    // What the scene is run by: components reach the frame's time and the
+    // screen through their scene rather than through the engine.
+    const Clock& GetClock() const { return m_Clock; }
+    const Screen& GetScreen() const { return m_Screen; }
+
+    // The scene's registry of enabled components of kind T, created on first use.
+    template <class T>
+    Registry<T>& GetRegistry()
+    {
+        for (auto& [type, registry] : m_Registries) {
+            if (type == std::type_index(typeid(T))) {
+                return static_cast<Registry<T>&>(*registry);
+            }
+        }
+        auto created = std::make_unique<Registry<T>>();
+        Registry<T>& result = *created;
+        m_Registries.emplace_back(std::type_index(typeid(T)), std::move(created));
+        return result;
+    }
 
     // Frame phases, in the order the engine runs them.
     void StartAndStep();
@@ -90,7 +111,6 @@ private:
     friend class Component;
     friend class SceneObject;
     friend class Transform;
-    friend class Camera;
 
     struct RoutineEntry {
         Component* owner;
@@ -139,9 +159,11 @@ private:
     }
 
     const Clock& m_Clock;
+    const Screen& m_Screen;
+    // Before the objects, so that it outlives the components that are listed in it.
+    std::vector<std::pair<std::type_index, std::unique_ptr<RegistryBase>>> m_Registries;
     std::vector<std::unique_ptr<SceneObject>> m_Objects;
     std::vector<Transform*> m_Roots;
-    std::vector<Camera*> m_Cameras;
 
     int m_BuildDepth = 0;
     std::vector<Ref<Component>> m_PendingCreate;

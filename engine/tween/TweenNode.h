@@ -26,9 +26,6 @@ enum class TweenProperty : std::uint8_t {
     LocalScale,
     Rotation,
     LocalRotation,
-    AnchoredPosition,
-    SizeDelta,
-    CanvasAlpha,
     Custom, // through a getter and a setter
 };
 

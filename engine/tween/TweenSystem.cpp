@@ -2,8 +2,6 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/tween/TweenShapes.h"
 
 #include <algorithm>
@@ -45,10 +43,6 @@ Vector4 readProperty(const TweenNode& i_Node)
     case TweenProperty::LocalScale: return Vector4(static_cast<Transform*>(target)->GetLocalScale(), 0.0f);
     case TweenProperty::Rotation: return fromQuaternion(static_cast<Transform*>(target)->GetRotation());
     case TweenProperty::LocalRotation: return fromQuaternion(static_cast<Transform*>(target)->GetLocalRotation());
-    case TweenProperty::AnchoredPosition:
-        return Vector4(static_cast<RectTransform*>(target)->anchoredPosition, 0.0f, 0.0f);
-    case TweenProperty::SizeDelta: return Vector4(static_cast<RectTransform*>(target)->sizeDelta, 0.0f, 0.0f);
-    case TweenProperty::CanvasAlpha: return Vector4(static_cast<CanvasGroup*>(target)->alpha, 0.0f, 0.0f, 0.0f);
     case TweenProperty::Custom: return i_Node.getter();
     }
     return Vector4(0.0f);
@@ -66,11 +60,6 @@ void writeProperty(TweenNode& i_Node, const Vector4& i_Value)
     case TweenProperty::LocalRotation:
         static_cast<Transform*>(target)->SetLocalRotation(toQuaternion(i_Value));
         return;
-    case TweenProperty::AnchoredPosition:
-        static_cast<RectTransform*>(target)->anchoredPosition = Vector2(i_Value);
-        return;
-    case TweenProperty::SizeDelta: static_cast<RectTransform*>(target)->sizeDelta = Vector2(i_Value); return;
-    case TweenProperty::CanvasAlpha: static_cast<CanvasGroup*>(target)->alpha = i_Value.x; return;
     case TweenProperty::Custom: i_Node.setter(i_Value); return;
     }
 }

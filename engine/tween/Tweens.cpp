@@ -2,8 +2,6 @@
 
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 
 namespace engine::tween {
 
@@ -70,16 +68,6 @@ Tween MoveLocalPosition(Transform& i_Transform, const Vector3& i_Target, float i
     return to(TweenProperty::LocalPosition, i_Transform, Vector4(i_Target, 0.0f), i_Duration);
 }
 
-Tween MoveAnchoredPosition(RectTransform& i_Rect, const Vector2& i_Target, float i_Duration)
-{
-    return to(TweenProperty::AnchoredPosition, i_Rect, Vector4(i_Target, 0.0f, 0.0f), i_Duration);
-}
-
-Tween ResizeDelta(RectTransform& i_Rect, const Vector2& i_Target, float i_Duration)
-{
-    return to(TweenProperty::SizeDelta, i_Rect, Vector4(i_Target, 0.0f, 0.0f), i_Duration);
-}
-
 Tween ScaleLocal(Transform& i_Transform, const Vector3& i_Target, float i_Duration)
 {
     return to(TweenProperty::LocalScale, i_Transform, Vector4(i_Target, 0.0f), i_Duration);
@@ -94,11 +82,6 @@ Tween RotateLocal(Transform& i_Transform, const Quaternion& i_Target, float i_Du
 {
     return to(TweenProperty::LocalRotation, i_Transform, {i_Target.x, i_Target.y, i_Target.z, i_Target.w},
               i_Duration);
-}
-
-Tween FadeAlpha(CanvasGroup& i_Group, float i_Target, float i_Duration)
-{
-    return to(TweenProperty::CanvasAlpha, i_Group, Vector4(i_Target, 0.0f, 0.0f, 0.0f), i_Duration);
 }
 
 Tween ColorTo(std::function<Color()> i_Getter, std::function<void(const Color&)> i_Setter, const Color& i_Target,
@@ -118,6 +101,16 @@ Tween FloatTo(std::function<float()> i_Getter, std::function<void(float)> i_Sett
         n.end = Vector4(i_Target, 0.0f, 0.0f, 0.0f);
         n.getter = [get = std::move(i_Getter)] { return Vector4(get(), 0.0f, 0.0f, 0.0f); };
         n.setter = [set = std::move(i_Setter)](const Vector4& i_V) { set(i_V.x); };
+    });
+}
+
+Tween Vector2To(std::function<Vector2()> i_Getter, std::function<void(const Vector2&)> i_Setter,
+                const Vector2& i_Target, float i_Duration, Object* i_Owner)
+{
+    return make(TweenProperty::Custom, TweenMotion::To, i_Owner, i_Duration, [&](TweenNode& n) {
+        n.end = Vector4(i_Target, 0.0f, 0.0f);
+        n.getter = [get = std::move(i_Getter)] { return Vector4(get(), 0.0f, 0.0f); };
+        n.setter = [set = std::move(i_Setter)](const Vector4& i_V) { set(Vector2(i_V)); };
     });
 }
 

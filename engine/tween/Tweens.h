@@ -8,9 +8,7 @@
 
 namespace engine {
 
-class CanvasGroup;
 class Object;
-class RectTransform;
 class Transform;
 
 // Making tweens. Every tween animates from the value its target has when the
@@ -24,21 +22,21 @@ namespace tween {
 
 Tween MovePosition(Transform& i_Transform, const Vector3& i_Target, float i_Duration);
 Tween MoveLocalPosition(Transform& i_Transform, const Vector3& i_Target, float i_Duration);
-Tween MoveAnchoredPosition(RectTransform& i_Rect, const Vector2& i_Target, float i_Duration);
-Tween ResizeDelta(RectTransform& i_Rect, const Vector2& i_Target, float i_Duration);
 Tween ScaleLocal(Transform& i_Transform, const Vector3& i_Target, float i_Duration);
 // Rotations turn along the shorter arc (spherical interpolation).
 Tween Rotate(Transform& i_Transform, const Quaternion& i_Target, float i_Duration);
 Tween RotateLocal(Transform& i_Transform, const Quaternion& i_Target, float i_Duration);
-Tween FadeAlpha(CanvasGroup& i_Group, float i_Target, float i_Duration);
 
-// A colour or a number through a getter and a setter. With a target object
-// the tween belongs to it (see SetTarget); the getter and setter are not
-// called once it is destroyed.
+// A colour, a number or a 2D vector through a getter and a setter (the
+// user interface's tweens are built this way, see engine/ui/UITweens.h).
+// With a target object the tween belongs to it (see SetTarget); the getter
+// and setter are not called once it is destroyed.
 Tween ColorTo(std::function<Color()> i_Getter, std::function<void(const Color&)> i_Setter, const Color& i_Target,
               float i_Duration, Object* i_Owner = nullptr);
 Tween FloatTo(std::function<float()> i_Getter, std::function<void(float)> i_Setter, float i_Target,
               float i_Duration, Object* i_Owner = nullptr);
+Tween Vector2To(std::function<Vector2()> i_Getter, std::function<void(const Vector2&)> i_Setter,
+                const Vector2& i_Target, float i_Duration, Object* i_Owner = nullptr);
 
 // Shakes: the value jumps between random offsets of up to i_Strength on each
 // axis, i_Vibrato times a second, each offset turned by up to i_Randomness

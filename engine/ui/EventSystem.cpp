@@ -19,10 +19,12 @@ bool blocksRaycasts(const SceneObject& i_Object)
 }
 } // namespace
 
+EventSystem::EventSystem(Engine& i_Engine) : m_Scene(i_Engine.GetScene()) {}
+
 std::vector<EventSystem::RaycastResult> EventSystem::RaycastAll(const Vector2& i_ScreenPosition) const
 {
     std::vector<RaycastResult> hits;
-    for (RectTransform* rect : Engine::Current().GetScene().FindObjectsOfType<RectTransform>()) {
+    for (RectTransform* rect : m_Scene.FindObjectsOfType<RectTransform>()) {
         if (rect->IsActiveAndEnabled() && blocksRaycasts(rect->GetSceneObject()) &&
             rect->GetScreenRect().Contains(i_ScreenPosition)) {
             hits.push_back({Ref<SceneObject>(rect->GetSceneObject())});

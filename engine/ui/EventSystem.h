@@ -9,18 +9,25 @@
 
 namespace engine {
 
+class Scene;
+
 // The user-interface layer's pointer queries. A raycast hits every active
 // object with an enabled RectTransform whose screen rectangle holds the
 // point, unless a CanvasGroup on it or above it stops raycasts. Reach it as
-// Engine::Current().GetSystem<EventSystem>().
+// GetSystem<EventSystem>() of the engine.
 class EventSystem final : public System {
 public:
+    explicit EventSystem(Engine& i_Engine);
+
     struct RaycastResult {
         Ref<SceneObject> sceneObject;
     };
 
     // All hits at a screen position (pixels, origin bottom-left), in scene order.
     std::vector<RaycastResult> RaycastAll(const Vector2& i_ScreenPosition) const;
+
+private:
+    const Scene& m_Scene;
 };
 
 } // namespace engine

@@ -1,20 +1,22 @@
 #include "engine/ui/Graphic.h"
 
-#include "engine/render/RenderSystem.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace engine {
 
-void Graphic::OnEnable()
+void Graphic::DrawOnScreen(RenderBatch& io_Batch) const
 {
-    Engine::Current().GetSystem<RenderSystem>().addGraphic(*this);
-}
-
-void Graphic::OnDisable()
-{
-    Engine::Current().GetSystem<RenderSystem>().removeGraphic(*this);
+    const RectTransform* rect = GetComponent<RectTransform>();
+    if (!rect) {
+        return;
+    }
+    Color color = m_Color;
+    color.a *= GetGroupAlpha();
+    if (color.a <= 0.0f) {
+        return;
+    }
+    Draw(io_Batch, rect->GetScreenRect(), color);
 }
 
 float Graphic::GetGroupAlpha() const

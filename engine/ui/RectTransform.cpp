@@ -2,9 +2,9 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/core/Errors.h"
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Screen.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ RectTransform::Rect RectTransform::GetScreenRect() const
     if (parentRect) {
         parent = parentRect->GetScreenRect();
     } else {
-        const Screen& screen = Engine::Current().GetScreen();
+        const Screen& screen = GetScene().GetScreen();
         parent.max = {static_cast<float>(screen.GetWidth()), static_cast<float>(screen.GetHeight())};
     }
     const Vector2 parentSize = parent.Size();
@@ -32,7 +32,7 @@ RectTransform::Rect RectTransform::GetScreenRect() const
 
 Vector3 RectTransform::GetWorldCenter() const
 {
-    const Camera* camera = GetScene().GetMainCamera();
+    const Camera* camera = Camera::GetMain(GetScene());
     if (!camera) {
         throw MissingReferenceError("'" + GetSceneObject().GetName() + "': no main camera to place the rectangle in the world");
     }

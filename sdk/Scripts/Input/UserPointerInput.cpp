@@ -18,7 +18,7 @@ void raise(const engine::Ref<E>& i_Event, Args... i_Args)
 
 void UserPointerInput::OnEnable()
 {
-    m_Camera = GetScene().GetMainCamera();
+    m_Camera = engine::Camera::GetMain(GetScene());
 }
 
 void UserPointerInput::OnStep()

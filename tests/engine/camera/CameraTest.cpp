@@ -15,7 +15,7 @@ TEST_F(CameraTest, ScreenAndWorldConvertBothWays)
     camera.GetTransform().SetPosition({1, 2, -10});
     camera.SetOrthographicSize(5.0f); // 10 units high, 5 wide
 
-    EXPECT_EQ(Scene().GetMainCamera(), &camera);
+    EXPECT_EQ(engine::Camera::GetMain(Scene()), &camera);
     const struct {
         engine::Vector3 screen;
         engine::Vector3 world;
@@ -34,7 +34,7 @@ TEST_F(CameraTest, ScreenAndWorldConvertBothWays)
         EXPECT_NEAR(back.y, c.screen.y, 1e-2f);
     }
     camera.SetEnabled(false);
-    EXPECT_EQ(Scene().GetMainCamera(), nullptr);
+    EXPECT_EQ(engine::Camera::GetMain(Scene()), nullptr);
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 #include "support/VectorExpect.h"
 
@@ -37,16 +35,11 @@ TEST_F(TweenTest, PropertiesReachTheirTargetsThroughTheEase)
 {
     auto& t = object();
     t.SetLocalPosition({1, 0, 0});
-    auto& rect = Scene().CreateObject("rect").AddComponent<engine::RectTransform>();
-    auto& group = Scene().CreateObject("group").AddComponent<engine::CanvasGroup>();
     float number = 2.0f;
     engine::Color color = engine::Color::Black();
 
     tween::MoveLocalPosition(t, {3, 0, 0}, 1.0f).SetEase(Ease::Linear);
     tween::ScaleLocal(t, {2, 2, 2}, 1.0f); // default ease: OutQuad
-    tween::MoveAnchoredPosition(rect, {10, 20}, 1.0f).SetEase(Ease::InQuad);
-    tween::ResizeDelta(rect, {200, 50}, 1.0f).SetEase(Ease::Linear);
-    tween::FadeAlpha(group, 0.0f, 1.0f).SetEase(Ease::Linear);
     tween::FloatTo([&] { return number; }, [&](float v) { number = v; }, 4.0f, 1.0f).SetEase(Ease::Linear);
     tween::ColorTo([&] { return color; }, [&](const engine::Color& c) { color = c; }, engine::Color::White(), 1.0f)
         .SetEase(Ease::Linear);
@@ -54,9 +47,6 @@ TEST_F(TweenTest, PropertiesReachTheirTargetsThroughTheEase)
     steps(2); // 0.5 s
     ExpectNear(t.GetLocalPosition(), {2, 0, 0});
     ExpectNear(t.GetLocalScale(), Vector3(1.75f));
-    EXPECT_NEAR(rect.anchoredPosition.x, 2.5f, 1e-4f);
-    EXPECT_NEAR(rect.sizeDelta.x, 150.0f, 1e-3f);
-    EXPECT_NEAR(group.alpha, 0.5f, 1e-4f);
     EXPECT_NEAR(number, 3.0f, 1e-4f);
     EXPECT_NEAR(color.g, 0.5f, 1e-4f);
     EXPECT_TRUE(tween::IsTweening(t));
@@ -64,7 +54,6 @@ TEST_F(TweenTest, PropertiesReachTheirTargetsThroughTheEase)
     steps(3);
     ExpectNear(t.GetLocalPosition(), {3, 0, 0});
     ExpectNear(t.GetLocalScale(), Vector3(2.0f));
-    EXPECT_FLOAT_EQ(group.alpha, 0.0f);
     EXPECT_EQ(color, engine::Color::White());
     EXPECT_FALSE(tween::IsTweening(t));
 }

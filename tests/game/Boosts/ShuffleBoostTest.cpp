@@ -2,7 +2,7 @@
 
 #include "support/CallLog.h"
 #include "support/EngineFixture.h"
-#include "support/TrackRig.h"
+#include "sdk/support/TrackRig.h"
 
 #include <gmock/gmock.h>
 

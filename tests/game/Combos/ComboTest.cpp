@@ -5,7 +5,7 @@
 
 #include "support/CallLog.h"
 #include "support/EngineFixture.h"
-#include "support/TrackRig.h"
+#include "sdk/support/TrackRig.h"
 #include "support/VectorExpect.h"
 
 namespace QuillfenSDK::BrindleLink {

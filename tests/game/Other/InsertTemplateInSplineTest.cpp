@@ -5,7 +5,7 @@
 #include "sdk/Scripts/Runtime_Collection_Appenders/SceneObjectRuntimeScriptableCollectionAppender.h"
 
 #include "support/EngineFixture.h"
-#include "support/TrackRig.h"
+#include "sdk/support/TrackRig.h"
 
 #include <gtest/gtest.h>
 

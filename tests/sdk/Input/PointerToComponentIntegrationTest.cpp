@@ -89,7 +89,7 @@ TEST_F(PointerToComponent, ScriptedTouchesMoveAComponentThroughVariablesEventsAn
     EXPECT_EQ(downPerFrame, (std::vector<bool>{false, false, true, true, true, true, true, true, false}));
     EXPECT_EQ(follower->drags, 5) << "three moves and two stationary frames";
     EXPECT_EQ(lastDelta.GetValue(), engine::Vector2(0.0f, 0.0f)) << "the last drag step held still";
-    const float unitsPerPixel = Scene().GetMainCamera()->GetWorldSize().x / static_cast<float>(size.GetWidth());
+    const float unitsPerPixel = engine::Camera::GetMain(Scene())->GetWorldSize().x / static_cast<float>(size.GetWidth());
     EXPECT_NEAR(follower->GetTransform().GetPosition().x, 162.0f * unitsPerPixel, 1e-4f);
     EXPECT_EQ(screen.GetValue(), centre + engine::Vector2(162.0f, 0.0f));
 }

@@ -147,13 +147,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointerSequences, ::testing::Values(
 TEST_F(PointerInput, WorldPositionIsOnThePlaneInFrontOfTheCamera)
 {
     Start();
-    Scene().GetMainCamera()->GetTransform().SetPosition({1.0f, 2.0f, -10.0f});
+    engine::Camera::GetMain(Scene())->GetTransform().SetPosition({1.0f, 2.0f, -10.0f});
     StepSeconds(0.01f);
     const engine::Screen& size = Engine().GetScreen();
     Play({{touch(TouchPhase::Began, size.GetWidth() / 2.0f, size.GetHeight() / 2.0f)}});
     EXPECT_EQ(world.GetValue(), engine::Vector2(1.0f, 2.0f));
     Play({{touch(TouchPhase::Moved, static_cast<float>(size.GetWidth()), size.GetHeight() / 2.0f)}});
-    EXPECT_FLOAT_EQ(world.GetValue().x, 1.0f + Scene().GetMainCamera()->GetWorldSize().x / 2.0f);
+    EXPECT_FLOAT_EQ(world.GetValue().x, 1.0f + engine::Camera::GetMain(Scene())->GetWorldSize().x / 2.0f);
 }
 
 struct UICase {

@@ -6,7 +6,7 @@
 
 #include "support/CallLog.h"
 #include "support/EngineFixture.h"
-#include "support/TrackRig.h"
+#include "sdk/support/TrackRig.h"
 #include "support/VectorExpect.h"
 
 #include <gtest/gtest.h>

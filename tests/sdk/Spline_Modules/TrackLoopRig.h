@@ -13,7 +13,7 @@
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/IntRuntimeScriptableVariable.h"
 
 #include "sdk/Systems/Link_System/LinkRig.h"
-#include "support/TrackRig.h"
+#include "sdk/support/TrackRig.h"
 
 #include <algorithm>
 #include <string>
@@ -64,7 +64,7 @@ public:
 
     engine::Vector2 ScreenPointOf(const engine::SceneObject& i_Ball) const
     {
-        const engine::Vector3 point = m_Engine.GetScene().GetMainCamera()->WorldToScreenPoint(i_Ball.GetTransform().GetPosition());
+        const engine::Vector3 point = engine::Camera::GetMain(m_Engine.GetScene())->WorldToScreenPoint(i_Ball.GetTransform().GetPosition());
         return {point.x, point.y};
     }
 

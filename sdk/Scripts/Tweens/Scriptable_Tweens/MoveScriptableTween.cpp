@@ -2,6 +2,7 @@
 
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UITweens.h"
 
 namespace QuillfenSDK {
 

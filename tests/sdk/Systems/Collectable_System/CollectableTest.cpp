@@ -1,4 +1,3 @@
-#include "Project_Specific/Scripts/Collectors/Base/CollectorBase.h"
 #include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/CollectableObjectRuntimeScriptableCollection.h"
 #include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/SceneObjectRuntimeScriptableCollection.h"
 #include "sdk/Scripts/Systems/Collectable_System/CollectableSystem.h"

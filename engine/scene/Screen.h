@@ -2,7 +2,8 @@
 
 namespace engine {
 
-// The drawable surface in pixels (the window, or the headless target).
+// The drawable surface in pixels (the window, or the headless target) that
+// the scene is viewed on.
 class Screen {
 public:
     Screen(int i_Width, int i_Height) { SetSize(i_Width, i_Height); }
