@@ -1,8 +1,13 @@
 #include "app/CommandLine.h"
 
+#include "engine/storage/KeyValueStore.h"
+
+#include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <set>
+#include <unistd.h>
 #include <vector>
 
 namespace BrindleLink::App {
@@ -26,13 +31,31 @@ constexpr Option kOptions[] = {
     {"--analytics", "", "print the recorded analytics reports (beside the store) and exit"},
 };
 
+// What the user typed, safe to echo in one line: control characters and
+// other unprintable bytes are written as \xNN.
+std::string echo(std::string_view i_Text)
+{
+    std::string shown;
+    for (const char c : i_Text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
 template <class T>
 T parseNumber(std::string_view i_Option, std::string_view i_Text, T i_Low)
 {
     T value{};
     const auto [end, error] = std::from_chars(i_Text.data(), i_Text.data() + i_Text.size(), value);
     if (i_Text.empty() || error != std::errc() || end != i_Text.data() + i_Text.size() || value < i_Low) {
-        throw CommandLineError(std::string(i_Option) + ": '" + std::string(i_Text) + "' is not a whole number from " +
+        throw CommandLineError(std::string(i_Option) + ": '" + echo(i_Text) + "' is not a whole number from " +
                                std::to_string(i_Low) + " to " + std::to_string(std::numeric_limits<T>::max()));
     }
     return value;
@@ -55,7 +78,7 @@ CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Argume
             }
         }
         if (!option) {
-            throw CommandLineError("unknown option '" + std::string(argument) + "' (see --help)");
+            throw CommandLineError("unknown option '" + echo(argument) + "' (see --help)");
         }
         if (!seen.insert(option->name).second) {
             throw CommandLineError(std::string(name) + " is given more than once");
@@ -95,7 +118,7 @@ CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Argume
         } else if (name == "--screenshot") {
             const std::filesystem::path path(value);
             if (value.empty() || path.extension() != ".png") {
-                throw CommandLineError("--screenshot: '" + std::string(value) + "' is not a .png file name");
+                throw CommandLineError("--screenshot: '" + echo(value) + "' is not a .png file name");
             }
             options.screenshot = path;
         }
@@ -104,6 +127,32 @@ CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Argume
         throw CommandLineError("--screenshot needs --frames N (which frame to write)");
     }
     return options;
+}
+
+void CommandLine::CheckPaths(const CommandLineOptions& i_Options)
+{
+    if (!i_Options.store.empty()) {
+        if (auto problem = engine::KeyValueStore::CheckPath(i_Options.store)) {
+            throw CommandLineError("--store: " + echo(*problem));
+        }
+    }
+    if (!i_Options.screenshot.empty()) {
+        namespace fs = std::filesystem;
+        const fs::path& shot = i_Options.screenshot;
+        const fs::path folder = shot.parent_path().empty() ? fs::path(".") : shot.parent_path();
+        std::error_code error;
+        const std::string named = "--screenshot: '" + echo(shot.string()) + "' ";
+        if (!fs::is_directory(folder, error)) {
+            throw CommandLineError(named + "cannot be written: " + echo(folder.string()) + " is not a folder");
+        }
+        const fs::file_status status = fs::status(shot, error);
+        if (fs::exists(status) && !fs::is_regular_file(status)) {
+            throw CommandLineError(named + "is not a file");
+        }
+        if (::access(fs::exists(status) ? shot.c_str() : folder.c_str(), W_OK) != 0) {
+            throw CommandLineError(named + "cannot be written (" + std::error_code(errno, std::generic_category()).message() + ")");
+        }
+    }
 }
 
 std::string CommandLine::Usage()

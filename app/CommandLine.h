@@ -32,6 +32,9 @@ class CommandLine {
 public:
     // The arguments after the program name. Throws CommandLineError.
     static CommandLineOptions Parse(std::span<const std::string_view> i_Arguments);
+    // Checks the paths the options name before anything runs, so that a run
+    // never ends by finding it cannot write. Throws CommandLineError.
+    static void CheckPaths(const CommandLineOptions& i_Options);
     static std::string Usage();
 };
 

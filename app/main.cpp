@@ -13,6 +13,9 @@ int main(int argc, char** argv)
     BrindleLink::App::CommandLineOptions options;
     try {
         options = CommandLine::Parse(arguments);
+        if (!options.help) {
+            CommandLine::CheckPaths(options);
+        }
     } catch (const BrindleLink::App::CommandLineError& error) {
         std::cerr << "brindle-link: " << error.what() << "\n";
         return 2;

@@ -126,7 +126,7 @@ GameData::Track GameData::ReadTrack(const engine::JsonNode& i_Level, const std::
         weights.Fail("needs at least one ball type with a weight");
     }
     track.spline = engine::ReadSpline(i_Level["spline"]);
-    if (track.spline.GetLength() <= 0.0) {
+    if (!(track.spline.GetLength() > 0.0)) {
         i_Level["spline"].Fail("the track has no length");
     }
     return track;

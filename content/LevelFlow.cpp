@@ -6,12 +6,17 @@
 
 namespace BrindleLink::Content {
 
-void LevelFlow::end(engine::CallbackList<>& i_Announce)
+void LevelFlow::end(engine::CallbackList<>& i_Announce, bool i_Won)
 {
     if (!m_Playing) {
         return;
     }
     m_Playing = false;
+    if (i_Won) {
+        // A win is kept before anyone hears of it (the analytics report among
+        // them), so a crash in between can never leave a reported win unsaved.
+        m_ReachedLevel.SetValue(m_SelectedLevelIndex->GetValue() + 1);
+    }
     i_Announce.Invoke();
     auto& builder = QuillfenSDK::RequiredReference(m_Builder, *this, "m_Builder");
     m_Leaving = builder.GetLevelTemplateInstance();

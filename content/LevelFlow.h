@@ -14,8 +14,9 @@ namespace BrindleLink::Content {
 // Plays the levels one after another through the builder. It builds the
 // selected level (choosing its level data, as the level map will) and
 // announces the start; Fail announces the loss and builds the level again;
-// Complete announces the win and builds the level selected then (the
-// completion's wiring advances the selection). Each level ends once: the
+// Complete saves the level after the won one as reached, then announces the
+// win and builds the level selected then (the completion's wiring advances
+// the selection). Each level ends once: the
 // goal list raises its win again on every later collect, and a track may
 // still report its end in the frame its level is thrown away, so both are
 // ignored until the next level has started. The next level is built once the
@@ -34,8 +35,8 @@ public:
     engine::CallbackList<> m_OnLevelFail;
     engine::CallbackList<> m_OnLevelComplete;
 
-    void Fail() { end(m_OnLevelFail); }
-    void Complete() { end(m_OnLevelComplete); }
+    void Fail() { end(m_OnLevelFail, false); }
+    void Complete() { end(m_OnLevelComplete, true); }
 
     bool IsPlaying() const { return m_Playing; }
     int GetLevelsStarted() const { return m_Started; }
@@ -48,7 +49,7 @@ protected:
 
 private:
     void onSelectedLevelChanged(int i_Level) { m_ReachedLevel.SetValue(i_Level); }
-    void end(engine::CallbackList<>& i_Announce);
+    void end(engine::CallbackList<>& i_Announce, bool i_Won);
     void build();
 
     engine::Ref<engine::SceneObject> m_Leaving;

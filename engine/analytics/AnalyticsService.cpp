@@ -126,7 +126,9 @@ bool AnalyticsService::openLog()
     std::error_code ignored;
     std::filesystem::create_directories(m_LogPath.parent_path(), ignored);
     int result = sqlite3_open_v2(m_LogPath.c_str(), &m_Database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    for (const char* statement : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL", kSchema}) {
+    // The table first, in one statement of its own: a file made before the log
+    // mode is switched already holds it, so a kill never leaves a log without it.
+    for (const char* statement : {kSchema, "PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
         if (result != SQLITE_OK) {
             break;
         }
@@ -182,6 +184,22 @@ std::vector<AnalyticsReport> AnalyticsService::ReadReports(const std::filesystem
     std::vector<AnalyticsReport> reports;
     // No create flag: reading never makes a log.
     int result = sqlite3_open_v2(i_LogPath.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr);
+    // A log killed while it was first made may be empty or lack its table: no reports yet.
+    bool hasTable = false;
+    if (result == SQLITE_OK) {
+        result = sqlite3_prepare_v2(database, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'reports'", -1,
+                                    &select, nullptr);
+        if (result == SQLITE_OK && (result = sqlite3_step(select)) == SQLITE_ROW) {
+            hasTable = true;
+        }
+        sqlite3_finalize(select);
+        select = nullptr;
+        result = result == SQLITE_ROW || result == SQLITE_DONE ? SQLITE_OK : result;
+    }
+    if (result == SQLITE_OK && !hasTable) {
+        sqlite3_close_v2(database);
+        return {};
+    }
     if (result == SQLITE_OK) {
         result = sqlite3_prepare_v2(database, "SELECT recorded_at_ms, name, arguments FROM reports ORDER BY id", -1,
                                     &select, nullptr);

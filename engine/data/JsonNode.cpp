@@ -33,13 +33,74 @@ JsonNode JsonNode::Load(const std::filesystem::path& i_File)
     return Parse(text.str(), i_File.string());
 }
 
+namespace {
+
+// Follows the parser through the document, so a failure inside it (a syntax
+// error, a number out of range) can name the field it happened in.
+class ParsePosition {
+public:
+    bool Follow(int, nlohmann::ordered_json::parse_event_t i_Event, const nlohmann::ordered_json& i_Parsed)
+    {
+        using Event = nlohmann::ordered_json::parse_event_t;
+        switch (i_Event) {
+        case Event::object_start: m_Frames.push_back({false, "", 0}); break;
+        case Event::array_start: m_Frames.push_back({true, "", 0}); break;
+        case Event::key: m_Frames.back().key = i_Parsed.get<std::string>(); break;
+        case Event::object_end:
+        case Event::array_end:
+            m_Frames.pop_back();
+            elementDone();
+            break;
+        case Event::value: elementDone(); break;
+        }
+        return true;
+    }
+
+    // The field being read, written as JsonNode paths are; empty at the top.
+    std::string Path() const
+    {
+        std::string path;
+        for (const Frame& frame : m_Frames) {
+            if (frame.array) {
+                path += "[" + std::to_string(frame.done) + "]";
+            } else if (!frame.key.empty()) {
+                path += (path.empty() ? "" : ".") + frame.key;
+            }
+        }
+        return path;
+    }
+
+private:
+    struct Frame {
+        bool array;
+        std::string key;
+        std::size_t done; // elements of an array read so far
+    };
+
+    void elementDone()
+    {
+        if (!m_Frames.empty() && m_Frames.back().array) {
+            ++m_Frames.back().done;
+        }
+    }
+
+    std::vector<Frame> m_Frames;
+};
+
+} // namespace
+
 JsonNode JsonNode::Parse(const std::string& i_Text, const std::string& i_Source)
 {
     auto document = std::make_shared<nlohmann::ordered_json>();
+    ParsePosition position;
     try {
-        *document = nlohmann::ordered_json::parse(i_Text);
-    } catch (const nlohmann::ordered_json::parse_error& error) {
-        throw DataError(i_Source, "(syntax)", std::string("not valid JSON: ") + error.what());
+        *document = nlohmann::ordered_json::parse(
+            i_Text, [&position](int i_Depth, nlohmann::ordered_json::parse_event_t i_Event, nlohmann::ordered_json& i_Parsed) {
+                return position.Follow(i_Depth, i_Event, i_Parsed);
+            });
+    } catch (const nlohmann::ordered_json::exception& error) {
+        const std::string field = position.Path();
+        throw DataError(i_Source, field.empty() ? "(syntax)" : field, std::string("not valid JSON: ") + error.what());
     }
     const nlohmann::ordered_json* root = document.get();
     return JsonNode(std::make_shared<const std::string>(i_Source), std::move(document), root, "");

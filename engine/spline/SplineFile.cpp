@@ -1,5 +1,6 @@
 #include "engine/spline/SplineFile.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <string>
 
@@ -42,8 +43,9 @@ Spline ReadSpline(const JsonNode& i_Data)
     Vector3 up = Spline::kDefaultUp;
     if (const auto upData = i_Data.Find("up")) {
         up = readVector(*upData);
-        if (glm::length(up) <= 0.0f) {
-            upData->Fail("must not be the zero vector");
+        const float length = glm::length(up);
+        if (!(length > 0.0f) || !std::isfinite(length)) {
+            upData->Fail("must be a vector of finite, non-zero length");
         }
     }
     const JsonNode knotsData = i_Data["knots"];
@@ -61,7 +63,12 @@ Spline ReadSpline(const JsonNode& i_Data)
         }
         knots.push_back(knot);
     }
-    return Spline(std::move(knots), closed, up);
+    Spline spline(std::move(knots), closed, up);
+    // Finite knots can still lie so far apart that distances overflow.
+    if (!std::isfinite(spline.GetLength())) {
+        knotsData.Fail("the spline's length is not a finite number (knots too far apart)");
+    }
+    return spline;
 }
 
 Spline LoadSpline(const std::filesystem::path& i_Path)

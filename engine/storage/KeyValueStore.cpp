@@ -3,19 +3,57 @@
 #include <sqlite3.h>
 
 #include <chrono>
+#include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
-#include <stdexcept>
+#include <unistd.h>
 
 namespace engine {
 
 namespace {
-constexpr const char* kSchema = "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
+constexpr const char* kSchema = "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)";
 
-class OpenFailure : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
+std::string errorOf(sqlite3* i_Database, int i_Result)
+{
+    return i_Database ? sqlite3_errmsg(i_Database) : sqlite3_errstr(i_Result);
+}
+
+// Only these say the bytes themselves are bad; anything else (a full disk, a
+// lock, no permission) is the surroundings' problem and the file stays.
+bool isDamage(int i_Code)
+{
+    const int primary = i_Code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// The path as an SQLite URI path: the characters a URI gives meaning to are escaped.
+std::string uriPath(const std::filesystem::path& i_Path)
+{
+    std::string uri = "file:";
+    for (const char c : std::filesystem::absolute(i_Path).string()) {
+        if (c == '?' || c == '#' || c == '%') {
+            char escaped[4];
+            std::snprintf(escaped, sizeof escaped, "%%%02X", static_cast<unsigned char>(c));
+            uri += escaped;
+        } else {
+            uri += c;
+        }
+    }
+    return uri;
+}
+
+const char* kindOf(std::filesystem::file_type i_Type)
+{
+    switch (i_Type) {
+    case std::filesystem::file_type::directory: return "a folder";
+    case std::filesystem::file_type::fifo: return "a FIFO";
+    case std::filesystem::file_type::block:
+    case std::filesystem::file_type::character: return "a device";
+    case std::filesystem::file_type::socket: return "a socket";
+    default: return "not a regular file";
+    }
+}
 } // namespace
 
 std::filesystem::path KeyValueStore::DefaultPath()
@@ -31,14 +69,60 @@ std::filesystem::path KeyValueStore::DefaultPath()
     return base / "brindle-link" / "store.sqlite3";
 }
 
-KeyValueStore::KeyValueStore(std::filesystem::path i_Path) : m_Path(std::move(i_Path))
+std::optional<std::string> KeyValueStore::CheckPath(const std::filesystem::path& i_Path)
 {
-    if (!open()) {
-        if (!open()) {
-            throw std::runtime_error("cannot create the key-value store at " + m_Path.string() + ": " +
-                                     m_OpenProblem.value_or("unknown error"));
+    namespace fs = std::filesystem;
+    const std::string text = i_Path.string();
+    if (text.empty()) {
+        return "the store path is empty";
+    }
+    if (text.size() >= PATH_MAX) {
+        return "the store path is too long (" + std::to_string(text.size()) + " characters; at most " +
+               std::to_string(PATH_MAX - 1) + ")";
+    }
+    for (const auto& part : i_Path) {
+        if (part.string().size() > NAME_MAX) {
+            return "the store path has a name longer than " + std::to_string(NAME_MAX) + " characters";
         }
     }
+    std::error_code error;
+    const fs::file_status own = fs::symlink_status(i_Path, error);
+    if (own.type() == fs::file_type::symlink) {
+        const fs::file_status target = fs::status(i_Path, error);
+        if (target.type() == fs::file_type::not_found) {
+            return "the store " + text + " is a link to nothing";
+        }
+        if (target.type() != fs::file_type::regular) {
+            return "the store " + text + " is a link to " + kindOf(target.type()) + ", not to a file";
+        }
+        return std::nullopt;
+    }
+    if (own.type() != fs::file_type::not_found && own.type() != fs::file_type::regular &&
+        own.type() != fs::file_type::none) {
+        return "the store " + text + " is " + kindOf(own.type()) + ", not a file";
+    }
+    // The nearest thing above that exists must be a folder.
+    for (fs::path above = i_Path.parent_path(); !above.empty(); above = above.parent_path()) {
+        const fs::file_status status = fs::status(above, error);
+        if (status.type() != fs::file_type::not_found && status.type() != fs::file_type::none) {
+            if (status.type() != fs::file_type::directory) {
+                return "the store " + text + " cannot be made: " + above.string() + " is not a folder";
+            }
+            break;
+        }
+        if (above == above.parent_path()) {
+            break;
+        }
+    }
+    return std::nullopt;
+}
+
+KeyValueStore::KeyValueStore(std::filesystem::path i_Path) : m_Path(std::move(i_Path))
+{
+    if (auto problem = CheckPath(m_Path)) {
+        throw StorePathError(*problem);
+    }
+    open();
 }
 
 KeyValueStore::~KeyValueStore()
@@ -46,64 +130,210 @@ KeyValueStore::~KeyValueStore()
     close();
 }
 
-void KeyValueStore::check(int i_Result, const char* i_What) const
+void KeyValueStore::open()
 {
-    if (i_Result != SQLITE_OK && i_Result != SQLITE_DONE && i_Result != SQLITE_ROW) {
-        throw OpenFailure(std::string(i_What) + ": " + (m_Database ? sqlite3_errmsg(m_Database) : sqlite3_errstr(i_Result)));
+    std::error_code ignored;
+    std::filesystem::create_directories(m_Path.parent_path(), ignored);
+    const std::string where = m_Path.string();
+    std::optional<Failure> failure = openWritable();
+    if (failure && isDamage(failure->code)) {
+        const std::string damage = failure->message;
+        std::string problem;
+        if (auto kept = moveAside(problem)) {
+            failure = openWritable();
+            m_OpenProblem = "the saved data in " + where + " is damaged (" + damage + "); it was kept as " + kept->string() +
+                            (failure ? " and a new store cannot be made (" + failure->message + "); progress cannot be saved"
+                                     : " and a new store was started");
+        } else {
+            m_OpenProblem = "the saved data in " + where + " is damaged (" + damage + ") and cannot be moved aside (" +
+                            problem + "); it was left as it is and progress cannot be saved";
+        }
+    } else if (failure) {
+        // Not the file's fault: keep it untouched and play on what can be read.
+        std::error_code error;
+        const bool exists = std::filesystem::exists(m_Path, error);
+        const std::optional<Failure> unread = readOnly();
+        std::string outcome = "playing on with the progress read from it";
+        if (!exists) {
+            outcome = "playing without saving";
+        } else if (unread) {
+            outcome = "nothing could be read from it" +
+                      (unread->message == failure->message ? std::string() : " (" + unread->message + ")");
+        }
+        m_OpenProblem = "progress cannot be saved in " + where + " (" + failure->message + "); " + outcome;
+    }
+    if (!m_LeftOut.empty()) {
+        const std::string leftOut = "in " + where + ", " + m_LeftOut + " left out (not a 32-bit integer); the other entries were read";
+        m_OpenProblem = m_OpenProblem ? *m_OpenProblem + "; " + leftOut : leftOut;
     }
 }
 
-void KeyValueStore::exec(const char* i_Sql)
+std::optional<KeyValueStore::Failure> KeyValueStore::openWritable()
 {
-    check(sqlite3_exec(m_Database, i_Sql, nullptr, nullptr, nullptr), i_Sql);
-}
-
-bool KeyValueStore::open()
-{
-    try {
-        std::error_code ignored;
-        std::filesystem::create_directories(m_Path.parent_path(), ignored);
-        check(sqlite3_open_v2(m_Path.c_str(), &m_Database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr), "open");
+    m_Entries.clear();
+    m_LeftOut.clear();
+    int result = sqlite3_open_v2(m_Path.c_str(), &m_Database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::optional<Failure> failure;
+    if (result == SQLITE_OK && sqlite3_db_readonly(m_Database, "main") == 1) {
+        failure = Failure{SQLITE_READONLY, "the file is read-only"};
+    }
+    if (!failure && result == SQLITE_OK) {
+        sqlite3_extended_result_codes(m_Database, 1);
         sqlite3_busy_timeout(m_Database, 2000);
-        // Reads the header, so a file that is not a database fails here.
-        exec("PRAGMA journal_mode=WAL");
-        exec("PRAGMA synchronous=FULL");
-        sqlite3_stmt* integrity = nullptr;
-        check(sqlite3_prepare_v2(m_Database, "PRAGMA quick_check", -1, &integrity, nullptr), "integrity check");
-        const int step = sqlite3_step(integrity);
-        const std::string verdict = step == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(integrity, 0)) : "";
-        sqlite3_finalize(integrity);
-        if (verdict != "ok") {
-            throw OpenFailure("integrity check failed: " + (verdict.empty() ? std::string(sqlite3_errmsg(m_Database)) : verdict));
-        }
-        exec(kSchema);
-
-        sqlite3_stmt* select = nullptr;
-        check(sqlite3_prepare_v2(m_Database, "SELECT key, typeof(value), value FROM entries", -1, &select, nullptr), "read");
-        int result;
-        while ((result = sqlite3_step(select)) == SQLITE_ROW) {
-            const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
-            const std::string type = reinterpret_cast<const char*>(sqlite3_column_text(select, 1));
-            const sqlite3_int64 value = sqlite3_column_int64(select, 2);
-            if (type != "integer" || value < INT32_MIN || value > INT32_MAX) {
-                sqlite3_finalize(select);
-                throw OpenFailure("entry '" + key + "' does not hold a 32-bit integer");
-            }
-            m_Entries[key] = static_cast<int>(value);
-        }
-        sqlite3_finalize(select);
-        check(result, "read");
-
-        check(sqlite3_prepare_v2(m_Database, "INSERT INTO entries(key, value) VALUES(?1, ?2) "
-                                             "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                                 -1, &m_Upsert, nullptr),
-              "prepare write");
-        check(sqlite3_prepare_v2(m_Database, "DELETE FROM entries WHERE key = ?1", -1, &m_Delete, nullptr), "prepare delete");
-        return true;
-    } catch (const OpenFailure& failure) {
-        quarantine(failure.what());
-        return false;
+        // Read (and checked) before anything is written: a file that is not a
+        // store must stay exactly as it was.
+        failure = readEntries(m_Database, true);
     }
+    for (const char* pragma : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL"}) {
+        if (!failure && result == SQLITE_OK) {
+            result = sqlite3_exec(m_Database, pragma, nullptr, nullptr, nullptr);
+        }
+    }
+    if (!failure && result != SQLITE_OK) {
+        failure = Failure{result, errorOf(m_Database, result)};
+    }
+    if (!failure) {
+        result = sqlite3_prepare_v2(m_Database,
+                                    "INSERT INTO entries(key, value) VALUES(?1, ?2) "
+                                    "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                                    -1, &m_Upsert, nullptr);
+        if (result == SQLITE_OK) {
+            result = sqlite3_prepare_v2(m_Database, "DELETE FROM entries WHERE key = ?1", -1, &m_Delete, nullptr);
+        }
+        if (result != SQLITE_OK) {
+            failure = Failure{result, errorOf(m_Database, result)};
+        }
+    }
+    if (failure) {
+        close();
+    }
+    return failure;
+}
+
+std::optional<KeyValueStore::Failure> KeyValueStore::readOnly()
+{
+    m_Entries.clear();
+    m_LeftOut.clear();
+    std::error_code error;
+    if (!std::filesystem::exists(m_Path, error)) {
+        return std::nullopt;
+    }
+    std::optional<Failure> failure;
+    // Plainly first; a log-mode file in a folder where SQLite cannot make its
+    // side files is read as it stands on disk.
+    for (const std::string& name : {m_Path.string(), uriPath(m_Path) + "?immutable=1"}) {
+        sqlite3* database = nullptr;
+        const int result = sqlite3_open_v2(name.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        failure = result == SQLITE_OK ? readEntries(database, false) : Failure{result, errorOf(database, result)};
+        sqlite3_close_v2(database);
+        if (!failure) {
+            break;
+        }
+        m_Entries.clear();
+        m_LeftOut.clear();
+    }
+    return failure;
+}
+
+std::optional<KeyValueStore::Failure> KeyValueStore::readEntries(sqlite3* i_Database, bool i_MayCreate)
+{
+    auto failed = [&](int i_Result) { return Failure{i_Result, errorOf(i_Database, i_Result)}; };
+    sqlite3_stmt* statement = nullptr;
+    int result = sqlite3_prepare_v2(i_Database, "PRAGMA quick_check", -1, &statement, nullptr);
+    std::string verdict;
+    if (result == SQLITE_OK && (result = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        verdict = text ? text : "";
+        result = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    if (result != SQLITE_OK) {
+        return failed(result);
+    }
+    if (verdict != "ok") {
+        return Failure{SQLITE_CORRUPT, "integrity check: " + verdict};
+    }
+
+    // A database of someone else's tables is not ours to add to.
+    int tables = 0;
+    bool hasEntries = false;
+    result = sqlite3_prepare_v2(i_Database, "SELECT name FROM sqlite_schema WHERE type = 'table'", -1, &statement, nullptr);
+    while (result == SQLITE_OK && (result = sqlite3_step(statement)) == SQLITE_ROW) {
+        ++tables;
+        const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        hasEntries = hasEntries || (name && std::string(name) == "entries");
+        result = SQLITE_OK;
+    }
+    sqlite3_finalize(statement);
+    if (result != SQLITE_DONE && result != SQLITE_OK) {
+        return failed(result);
+    }
+    if (!hasEntries) {
+        if (tables > 0) {
+            return Failure{SQLITE_ERROR, "it is a database without an 'entries' table, not a store"};
+        }
+        if (i_MayCreate && (result = sqlite3_exec(i_Database, kSchema, nullptr, nullptr, nullptr)) != SQLITE_OK) {
+            return failed(result);
+        }
+        return std::nullopt;
+    }
+
+    result = sqlite3_prepare_v2(i_Database, "SELECT key, typeof(value), value FROM entries", -1, &statement, nullptr);
+    if (result != SQLITE_OK) {
+        return Failure{result, "its 'entries' table is not a store's (" + errorOf(i_Database, result) + ")"};
+    }
+    while ((result = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+        const sqlite3_int64 value = sqlite3_column_int64(statement, 2);
+        const std::string name = key ? key : "";
+        if (!key || std::string(type ? type : "") != "integer" || value < INT32_MIN || value > INT32_MAX) {
+            m_LeftOut += (m_LeftOut.empty() ? "entry '" : ", '") + name + "'";
+            continue;
+        }
+        m_Entries[name] = static_cast<int>(value);
+    }
+    sqlite3_finalize(statement);
+    return result == SQLITE_DONE ? std::nullopt : std::optional<Failure>(failed(result));
+}
+
+std::optional<std::filesystem::path> KeyValueStore::moveAside(std::string& o_Problem) const
+{
+    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                           std::chrono::system_clock::now().time_since_epoch()).count();
+    std::filesystem::path base = m_Path;
+    base += ".broken-" + std::to_string(stamp);
+    // A hard link never replaces what is there, so no earlier kept file is lost.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        std::filesystem::path kept = base;
+        if (attempt > 0) {
+            kept += "-" + std::to_string(attempt);
+        }
+        if (::link(m_Path.c_str(), kept.c_str()) != 0) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            o_Problem = std::error_code(errno, std::generic_category()).message();
+            return std::nullopt;
+        }
+        for (const char* suffix : {"-wal", "-shm"}) {
+            std::filesystem::path side = m_Path;
+            side += suffix;
+            std::filesystem::path keptSide = kept;
+            keptSide += suffix;
+            if (::link(side.c_str(), keptSide.c_str()) == 0 || errno == ENOENT) {
+                ::unlink(side.c_str());
+            }
+        }
+        if (::unlink(m_Path.c_str()) != 0) {
+            o_Problem = std::error_code(errno, std::generic_category()).message();
+            ::unlink(kept.c_str());
+            return std::nullopt;
+        }
+        return kept;
+    }
+    o_Problem = "too many kept copies beside it";
+    return std::nullopt;
 }
 
 void KeyValueStore::close()
@@ -116,29 +346,6 @@ void KeyValueStore::close()
         sqlite3_close_v2(m_Database);
         m_Database = nullptr;
     }
-}
-
-void KeyValueStore::quarantine(const std::string& i_Reason)
-{
-    close();
-    m_Entries.clear();
-    const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::system_clock::now().time_since_epoch()).count();
-    std::filesystem::path kept = m_Path;
-    kept += ".broken-" + std::to_string(stamp);
-    std::error_code error;
-    std::filesystem::rename(m_Path, kept, error);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::filesystem::path side = m_Path;
-        side += suffix;
-        std::filesystem::path keptSide = kept;
-        keptSide += suffix;
-        std::error_code ignored;
-        std::filesystem::rename(side, keptSide, ignored);
-    }
-    m_OpenProblem = "the saved data in " + m_Path.string() + " could not be read (" + i_Reason + "); " +
-                    (error ? "it could not be moved aside: " + error.message()
-                           : "it was kept as " + kept.string()) + "; starting with defaults";
 }
 
 void KeyValueStore::reportWriteFailure(const std::string& i_What)
@@ -164,10 +371,13 @@ bool KeyValueStore::HasKey(const std::string& i_Key) const
 
 void KeyValueStore::SetInt(const std::string& i_Key, int i_Value)
 {
+    m_Entries[i_Key] = i_Value;
+    if (!m_Database) {
+        return; // the open problem already said progress cannot be saved
+    }
     sqlite3_reset(m_Upsert);
     sqlite3_bind_text(m_Upsert, 1, i_Key.c_str(), static_cast<int>(i_Key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(m_Upsert, 2, i_Value);
-    m_Entries[i_Key] = i_Value;
     if (sqlite3_step(m_Upsert) != SQLITE_DONE) {
         reportWriteFailure("cannot save '" + i_Key + "'");
     }
@@ -175,9 +385,12 @@ void KeyValueStore::SetInt(const std::string& i_Key, int i_Value)
 
 void KeyValueStore::DeleteKey(const std::string& i_Key)
 {
+    m_Entries.erase(i_Key);
+    if (!m_Database) {
+        return;
+    }
     sqlite3_reset(m_Delete);
     sqlite3_bind_text(m_Delete, 1, i_Key.c_str(), static_cast<int>(i_Key.size()), SQLITE_TRANSIENT);
-    m_Entries.erase(i_Key);
     if (sqlite3_step(m_Delete) != SQLITE_DONE) {
         reportWriteFailure("cannot delete '" + i_Key + "'");
     }

@@ -1,6 +1,10 @@
 #include "app/CommandLine.h"
 
+#include "support/EngineFixture.h"
+
 #include <gtest/gtest.h>
+
+#include <fstream>
 
 #include <vector>
 
@@ -62,6 +66,8 @@ TEST(CommandLineTest, BadCommandLinesNameTheOption)
         {{"--seed", "1", "--seed", "2"}, "--seed is given more than once"},
         {{"--frames", "3", "--screenshot", "out.jpg"}, "--screenshot: 'out.jpg'"},
         {{"--screenshot", "out.png"}, "--screenshot needs --frames"},
+        {{"--fast\n--frames\x1b[2J"}, "'--fast\\x0a--frames\\x1b[2J'"},
+        {{"--frames", "1\r\n"}, "'1\\x0d\\x0a'"},
     };
     for (const Case& c : cases) {
         try {
@@ -72,6 +78,46 @@ TEST(CommandLineTest, BadCommandLinesNameTheOption)
                 << error.what() << " (expected to mention " << c.mentions << ")";
         }
     }
+}
+
+// Paths that can never work are found before the game runs.
+TEST(CommandLineTest, UnusablePathsAreRefusedBeforeTheRun)
+{
+    testsupport::TempDirectory folder;
+    const std::filesystem::path plain = folder.Path() / "plain.txt";
+    std::ofstream(plain) << "x";
+    struct Case {
+        const char* name;
+        std::filesystem::path store;
+        std::filesystem::path screenshot;
+        std::string_view mentions;
+    };
+    const Case cases[] = {
+        {"store under a plain file", plain / "store.sqlite3", "", "is not a folder"},
+        {"store is a folder", folder.Path(), "", "a folder"},
+        {"store name too long", folder.Path() / std::string(300, 's'), "", "longer than"},
+        {"store path too long", folder.Path() / std::filesystem::path(std::string(5000, 'd')), "", "too long"},
+        {"screenshot in a missing folder", "", folder.Path() / "none" / "shot.png", "is not a folder"},
+        {"screenshot under a plain file", "", plain / "shot.png", "is not a folder"},
+        {"screenshot is a folder", "", folder.Path() / "dir.png", "is not a file"},
+    };
+    std::filesystem::create_directory(folder.Path() / "dir.png");
+    for (const Case& c : cases) {
+        CommandLineOptions options;
+        options.store = c.store;
+        options.screenshot = c.screenshot;
+        options.frames = 1;
+        try {
+            CommandLine::CheckPaths(options);
+            ADD_FAILURE() << "accepted: " << c.name;
+        } catch (const CommandLineError& error) {
+            EXPECT_NE(std::string_view(error.what()).find(c.mentions), std::string_view::npos) << c.name << ": " << error.what();
+        }
+    }
+    CommandLineOptions fine;
+    fine.store = folder.Path() / "new" / "store.sqlite3";
+    fine.screenshot = folder.Path() / "shot.png";
+    EXPECT_NO_THROW(CommandLine::CheckPaths(fine));
 }
 
 TEST(CommandLineTest, HelpListsEveryOption)

@@ -50,7 +50,14 @@ TEST_P(GameDataErrors, NameTheFileTheFieldAndTheProblem)
     const std::filesystem::path edited = folder.Path() / GetParam().file;
     nlohmann::ordered_json document = nlohmann::ordered_json::parse(std::ifstream(edited));
     GetParam().edit(document);
-    std::ofstream(edited) << document.dump(2);
+    // A text value "raw:..." is written as the bare text after the colon (for
+    // numbers no JSON writer would make).
+    std::string text = document.dump(2);
+    for (std::size_t at; (at = text.find("\"raw:")) != std::string::npos;) {
+        const std::size_t end = text.find('"', at + 1);
+        text = text.substr(0, at) + text.substr(at + 5, end - at - 5) + text.substr(end + 1);
+    }
+    std::ofstream(edited) << text;
 
     try {
         GameData::Load(folder.Path());
@@ -88,7 +95,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadDataCase{"UnknownEase", "game.json", [](auto& d) { d["collectFlight"]["moveEase"] = "Wobbly"; },
                     "collectFlight.moveEase", "'Wobbly' is not an ease"},
         BadDataCase{"BurstRadiiSwapped", "game.json", [](auto& d) { d["collectFlight"]["burstMaxRadius"] = 0.1; },
-                    "collectFlight.burstMaxRadius", "0.1"}));
+                    "collectFlight.burstMaxRadius", "0.1"},
+        BadDataCase{"NumberTooLargeForAnyType", "levels/first-level.json", [](auto& d) { d["gap"] = "raw:1e400"; }, "gap",
+                    "number overflow"},
+        BadDataCase{"NumberTooLargeInAList", "levels/first-level.json",
+                    [](auto& d) { d["spline"]["knots"][1]["position"][1] = "raw:-1e999"; }, "spline.knots[1].position[1]",
+                    "number overflow"},
+        BadDataCase{"TrackTooLongToMeasure", "levels/first-level.json",
+                    [](auto& d) {
+                        d["spline"]["knots"][0]["position"] = {-3.0e38, -3.0e38};
+                        d["spline"]["knots"][1]["position"] = {3.0e38, 3.0e38};
+                    },
+                    "spline.knots", "not a finite number"}));
 
 } // namespace
 } // namespace BrindleLink::Content

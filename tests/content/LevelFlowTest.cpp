@@ -150,5 +150,21 @@ TEST_F(LevelFlowInPlay, BoostsAndCombosCollectThroughTheGoals)
     EXPECT_EQ(countedDown, goalBalls);
 }
 
+// Whoever hears of a win (the analytics report first of all) hears of it
+// only once the store holds the level after it: a crash in between must not
+// leave a log of a win that a restart knows nothing of.
+TEST_F(LevelFlowInPlay, AWinIsSavedBeforeItIsAnnounced)
+{
+    int savedWhenAnnounced = -1;
+    game->levels->m_OnLevelComplete = {};
+    game->levels->m_OnLevelComplete.BindCall(*game->levels, [&] {
+        savedWhenAnnounced = Engine().GetStore().GetInt(game->data.levelSaveKey, -1);
+    });
+    RunFrames(1);
+    PlayFirstLevel(true);
+    ASSERT_EQ(game->levels->GetLevelsStarted(), 2);
+    EXPECT_EQ(savedWhenAnnounced, 1);
+}
+
 } // namespace
 } // namespace BrindleLink::Content

@@ -2,6 +2,7 @@
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
 #include <functional>
@@ -57,6 +58,23 @@ TEST_F(AnalyticsServiceTest, AMissingLogHoldsNoReportsAndIsNotCreatedByReading)
     const auto log = m_Directory.Path() / "none" / "analytics.sqlite3";
     EXPECT_TRUE(AnalyticsService::ReadReports(log).empty());
     EXPECT_FALSE(std::filesystem::exists(log));
+}
+
+// What a kill leaves while the log is first made: an empty file, or a
+// database switched to its log mode before any table was made.
+TEST_F(AnalyticsServiceTest, AHalfMadeLogReadsAsEmpty)
+{
+    const auto log = m_Directory.Path() / "half" / "analytics.sqlite3";
+    std::filesystem::create_directories(log.parent_path());
+    for (const char* statements : {"", "PRAGMA journal_mode=WAL"}) {
+        std::filesystem::remove(log);
+        std::ofstream{log};
+        sqlite3* database = nullptr;
+        ASSERT_EQ(sqlite3_open(log.c_str(), &database), SQLITE_OK);
+        sqlite3_exec(database, statements, nullptr, nullptr, nullptr);
+        sqlite3_close(database);
+        EXPECT_TRUE(AnalyticsService::ReadReports(log).empty()) << statements;
+    }
 }
 
 struct BrokenLog {
