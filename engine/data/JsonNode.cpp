@@ -2,6 +2,7 @@
 
 #include "engine/core/Errors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -250,6 +251,15 @@ std::string JsonNode::StringOr(const std::string& i_Field, const std::string& i_
 {
     auto found = Find(i_Field);
     return found ? found->AsString() : i_Default;
+}
+
+void JsonNode::RequireKnownFields(const std::vector<std::string_view>& i_Known) const
+{
+    for (const auto& [name, value] : Fields()) {
+        if (std::find(i_Known.begin(), i_Known.end(), name) == i_Known.end()) {
+            value.Fail("unknown field '" + name + "'");
+        }
+    }
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -48,6 +49,10 @@ public:
     int IntOr(const std::string& i_Field, int i_Default) const;
     bool BoolOr(const std::string& i_Field, bool i_Default) const;
     std::string StringOr(const std::string& i_Field, const std::string& i_Default) const;
+
+    // Fails on the first field of this object not named in i_Known, so a
+    // misspelt name never falls back to a default unseen.
+    void RequireKnownFields(const std::vector<std::string_view>& i_Known) const;
 
     [[noreturn]] void Fail(const std::string& i_Problem) const;
 
