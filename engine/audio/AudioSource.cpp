@@ -1,22 +1,14 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/runtime/Engine.h"
 #include "engine/scene/Transform.h"
 #include "engine/tween/Tweens.h"
 
 namespace engine {
 
-namespace {
-AudioSystem& audio()
-{
-    return Engine::Current().GetSystem<AudioSystem>();
-}
-} // namespace
-
 void AudioSource::settingsChanged()
 {
     if (IsPlaying()) {
-        audio().Update(m_Voice, m_Settings);
+        m_Output.Update(m_Voice, m_Settings);
     }
 }
 
@@ -28,7 +20,7 @@ void AudioSource::Play()
         return;
     }
     m_Settings.position = GetTransform().GetPosition();
-    m_Voice = audio().Play(*m_Clip, m_Settings);
+    m_Voice = m_Output.Play(*m_Clip, m_Settings);
 }
 
 void AudioSource::PlayDelayed(float i_Seconds)
@@ -48,13 +40,13 @@ void AudioSource::PlayDelayed(float i_Seconds)
 
 void AudioSource::Stop()
 {
-    audio().Stop(m_Voice);
+    m_Output.Stop(m_Voice);
     m_Voice = {};
 }
 
 bool AudioSource::IsPlaying() const
 {
-    return audio().IsPlaying(m_Voice);
+    return m_Output.IsPlaying(m_Voice);
 }
 
 void AudioSource::OnEnable()

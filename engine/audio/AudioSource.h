@@ -8,12 +8,14 @@
 
 namespace engine {
 
-// Plays a clip through the audio system. Position follows the object (for
+// Plays a clip through the audio system it is given. Position follows the object (for
 // spatial blends above 0) when the sound starts. Settings changed while it
 // plays apply at once. A delayed play waits on real time; disabling or
 // destroying the component stops its sound.
 class AudioSource : public Component {
 public:
+    explicit AudioSource(AudioSystem& io_Output) : m_Output(io_Output) {}
+
     Ref<AudioClip> m_Clip;
     bool m_PlayOnAwake = false;
 
@@ -44,6 +46,7 @@ private:
     }
     void settingsChanged();
 
+    AudioSystem& m_Output;
     VoiceSettings m_Settings;
     VoiceHandle m_Voice;
     Tween m_Delay;

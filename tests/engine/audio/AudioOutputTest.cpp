@@ -36,7 +36,7 @@ protected:
 
 TEST_F(AudioOutputTest, PlayedClipReachesTheFileAtItsFrequency)
 {
-    auto& source = Scene().CreateObject("source").AddComponent<engine::AudioSource>();
+    auto& source = Scene().CreateObject("source").AddComponent<engine::AudioSource>(Audio());
     source.m_Clip = Clip(440.0f, 0.3f);
     source.Play();
     EXPECT_TRUE(source.IsPlaying());
@@ -146,7 +146,7 @@ TEST_F(AudioOutputTest, PoolCutsTheOldestOneShotAndNeverALoop)
 TEST_F(AudioOutputTest, ADestroyedSourceStopsItsSound)
 {
     auto& object = Scene().CreateObject("source");
-    auto& source = object.AddComponent<engine::AudioSource>();
+    auto& source = object.AddComponent<engine::AudioSource>(Audio());
     source.m_Clip = Clip(440.0f, 1.0f);
     source.Play();
     WaitReal(0.2f);
