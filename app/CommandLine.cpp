@@ -29,6 +29,7 @@ constexpr Option kOptions[] = {
     {"--screenshot", "FILE.png", "with --frames: write the last frame as a PNG image"},
     {"--autoplay", "", "let the game play itself through scripted touches (windowed or headless)"},
     {"--analytics", "", "print the recorded analytics reports (beside the store) and exit"},
+    {"--stats", "", "print resident memory and scene objects at the first, middle and last frame"},
 };
 
 // What the user typed, safe to echo in one line: control characters and
@@ -106,6 +107,8 @@ CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Argume
             options.autoplay = true;
         } else if (name == "--analytics") {
             options.analytics = true;
+        } else if (name == "--stats") {
+            options.stats = true;
         } else if (name == "--frames") {
             options.frames = parseNumber<std::uint64_t>(name, value, 1);
         } else if (name == "--seed") {

@@ -25,6 +25,7 @@ struct CommandLineOptions {
     std::filesystem::path screenshot;
     bool autoplay = false;
     bool analytics = false; // print the recorded analytics reports instead of playing
+    bool stats = false;     // print the run's figures at its first, middle and last frame
 };
 
 // brindle-link's options: "--name value" or "--name=value".

@@ -15,6 +15,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <unistd.h>
 
 namespace BrindleLink::App {
 
@@ -51,6 +52,30 @@ int printAnalytics(const CommandLineOptions& i_Options, std::ostream& o_Output, 
 // Without a display the game shows itself being played for a while instead.
 constexpr std::uint64_t kFallbackFrames = 3600; // 60 s at the headless step
 const std::filesystem::path kFallbackScreenshot = "out/autoplay.png";
+
+// Resident memory in MiB, from the kernel's own count; 0 where there is none.
+double residentMiB()
+{
+    long pages = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// One line of the figures a soak watches: they must stay flat over a long run.
+void printStats(std::ostream& o_Output, const char* i_When, std::uint64_t i_Frame, engine::Engine& i_Engine)
+{
+    char line[160];
+    std::snprintf(line, sizeof line, "stats: %s frame %llu: %zu scene objects, %zu renderers, %.1f MiB resident\n", i_When,
+                  static_cast<unsigned long long>(i_Frame), i_Engine.GetScene().GetObjectCount(),
+                  i_Engine.GetSystem<engine::RenderSystem>().GetRendererCount(), residentMiB());
+    o_Output << line << std::flush;
+}
 
 std::string seconds(double i_Seconds)
 {
@@ -124,6 +149,9 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
         renderer.RequestCapture();
     }
     run.afterFrame = [&](engine::Engine& io_Engine, std::uint64_t i_Frame) {
+        if (options.stats && (i_Frame == 1 || (options.frames > 2 && i_Frame == options.frames / 2))) {
+            printStats(o_Output, i_Frame == 1 ? "first" : "middle", i_Frame, io_Engine);
+        }
         if (screenshot && i_Frame + 1 == options.frames) {
             renderer.RequestCapture();
         }
@@ -133,6 +161,9 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     };
     const std::uint64_t frames = engine::Run(game, platform, run);
     std::signal(SIGINT, previousHandler);
+    if (options.stats) {
+        printStats(o_Output, "last", frames, game);
+    }
 
     if (tally) {
         o_Output << "autoplay: " << frames << " frames (" << seconds(game.GetClock().GetTimeAsDouble()) << " s of game time), "

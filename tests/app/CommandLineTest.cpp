@@ -28,7 +28,7 @@ TEST(CommandLineTest, ReadsEveryOption)
     EXPECT_TRUE(none.store.empty());
 
     const CommandLineOptions all = parse({"--headless", "--frames", "30", "--seed=0", "--store", "/tmp/s.sqlite3",
-                                          "--screenshot=out.png", "--autoplay", "--analytics"});
+                                          "--screenshot=out.png", "--autoplay", "--analytics", "--stats"});
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 30u);
     EXPECT_EQ(all.seed, 0u);
@@ -36,6 +36,7 @@ TEST(CommandLineTest, ReadsEveryOption)
     EXPECT_EQ(all.screenshot, "out.png");
     EXPECT_TRUE(all.autoplay);
     EXPECT_TRUE(all.analytics);
+    EXPECT_TRUE(all.stats);
     EXPECT_FALSE(none.analytics);
     EXPECT_FALSE(all.help);
 
@@ -124,7 +125,7 @@ TEST(CommandLineTest, HelpListsEveryOption)
 {
     const std::string usage = CommandLine::Usage();
     for (const char* option : {"--help", "--headless", "--frames N", "--seed N", "--store PATH",
-                               "--screenshot FILE.png", "--autoplay", "--analytics"}) {
+                               "--screenshot FILE.png", "--autoplay", "--analytics", "--stats"}) {
         EXPECT_NE(usage.find(option), std::string::npos) << option;
     }
 }

@@ -119,6 +119,30 @@ TEST_F(ShakingComboEffects, DisablingARocketBallStopsItsRockets)
     EXPECT_NEAR(rocket->GetPosition().y, 2.0f, 1e-3f) << "a detached rocket stays where it stopped";
 }
 
+// The rockets fly free of the ball, so they must not outlive it: a ball
+// collected mid-flight or a level thrown away would leave them in the scene.
+TEST_F(ShakingComboEffects, RocketsGoWithTheirBallOrItsLevel)
+{
+    for (const bool level : {false, true}) {
+        SCOPED_TRACE(level ? "the level goes" : "the ball goes");
+        engine::SceneObject& levelObject = Scene().CreateObject("level");
+        engine::Ref<engine::SceneObject> levelRef(levelObject);
+        RocketComboEffect& effect = RocketBall({engine::math::kIdentity, engine::math::Euler({0, 0, 90})});
+        effect.GetTransform().SetParent(&levelObject.GetTransform(), true);
+        const std::vector<engine::Ref<engine::Transform>> rockets = effect.m_Rockets;
+        effect.StartSequence();
+        RunUntil(Engine().GetClock().GetTimeAsDouble() + 1.0);
+        ASSERT_TRUE(rockets[0].IsSet() && rockets[1].IsSet());
+        Scene().Destroy(level ? levelObject : effect.GetSceneObject());
+        StepSeconds(0.1f);
+        EXPECT_FALSE(rockets[0].IsSet() || rockets[1].IsSet());
+        if (levelRef) {
+            Scene().Destroy(*levelRef);
+            StepSeconds(0.1f);
+        }
+    }
+}
+
 TEST_F(ShakingComboEffects, BombCollectsWithinItsRadiusAfterTheShakeAndLeavesParticles)
 {
     auto& particles = Engine().GetAssets().Create<engine::Template>("particles");

@@ -51,7 +51,7 @@ void RocketComboEffect::launch(engine::Sequence& io_Sequence, engine::Transform&
     io_Sequence.Insert(kRocketStartTime, move);
 }
 
-void RocketComboEffect::finish()
+void RocketComboEffect::destroyRockets()
 {
     for (const auto& rocket : m_Rockets) {
         if (rocket) {
@@ -59,6 +59,11 @@ void RocketComboEffect::finish()
         }
     }
     m_Rockets.clear();
+}
+
+void RocketComboEffect::finish()
+{
+    destroyRockets();
     GetScene().Destroy(GetSceneObject());
 }
 

@@ -10,6 +10,8 @@ namespace QuillfenSDK::BrindleLink {
 
 // The combo ball shakes, then its rockets fly out along their up directions,
 // collecting every ball they pass; at the end the rockets and the ball go.
+// Flying rockets are no longer the ball's children, so they also go when the
+// ball goes first (collected, or with its level).
 class RocketComboEffect : public ShakingComboEffectBase {
 public:
     // Children of the combo ball; each one's first child lights up when it starts.
@@ -24,7 +26,11 @@ public:
 
     void StartSequence() override;
 
+protected:
+    void OnDestroy() override { destroyRockets(); }
+
 private:
+    void destroyRockets();
     void launch(engine::Sequence& io_Sequence, engine::Transform& i_Rocket);
     void finish();
 };
