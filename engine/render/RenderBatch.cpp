@@ -111,6 +111,37 @@ void RenderBatch::AddScreenRect(SDL_Texture* i_Texture, const SDL_FRect& i_Textu
     m_Indices.insert(m_Indices.end(), {a, b, c, a, c, d});
 }
 
+void RenderBatch::AddScreenGrid(int i_Columns, int i_Rows, std::span<const SDL_Color> i_Colors)
+{
+    const auto stride = static_cast<std::size_t>(i_Columns + 1);
+    if (i_Columns < 1 || i_Rows < 1 || i_Colors.size() < stride * static_cast<std::size_t>(i_Rows + 1)) {
+        return;
+    }
+    use(nullptr);
+    const auto point = [&](int i_Column, int i_Row) {
+        const SDL_Color& color = i_Colors[static_cast<std::size_t>(i_Row) * stride + static_cast<std::size_t>(i_Column)];
+        const Vector2 at{m_View.size.x * static_cast<float>(i_Column) / static_cast<float>(i_Columns),
+                         m_View.size.y * (1.0f - static_cast<float>(i_Row) / static_cast<float>(i_Rows))};
+        return vertex(at, color);
+    };
+    for (int row = 0; row < i_Rows; ++row) {
+        for (int column = 0; column < i_Columns; ++column) {
+            const auto alpha = [&](int c, int r) {
+                return i_Colors[static_cast<std::size_t>(r) * stride + static_cast<std::size_t>(c)].a;
+            };
+            if (alpha(column, row) == 0 && alpha(column + 1, row) == 0 && alpha(column, row + 1) == 0 &&
+                alpha(column + 1, row + 1) == 0) {
+                continue;
+            }
+            const int a = point(column, row);
+            const int b = point(column + 1, row);
+            const int c = point(column + 1, row + 1);
+            const int d = point(column, row + 1);
+            m_Indices.insert(m_Indices.end(), {a, b, c, a, c, d});
+        }
+    }
+}
+
 void RenderBatch::AddScreenSprite(const Sprite* i_Sprite, const Vector2& i_ScreenMin, const Vector2& i_ScreenMax,
                                   const Color& i_Color)
 {

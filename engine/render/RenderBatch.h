@@ -49,6 +49,11 @@ public:
     void AddScreenSprite(const Sprite* i_Sprite, const Vector2& i_ScreenMin, const Vector2& i_ScreenMax,
                          const Color& i_Color);
 
+    // An untextured grid of i_Columns x i_Rows cells over the whole drawing
+    // area, coloured per grid point: (i_Columns + 1) x (i_Rows + 1) colours,
+    // rows from the bottom. Cells whose corners are all transparent are left out.
+    void AddScreenGrid(int i_Columns, int i_Rows, std::span<const SDL_Color> i_Colors);
+
     // The device being drawn to, between Begin and End.
     RenderDevice& GetDevice() const { return *m_Device; }
 
