@@ -28,6 +28,7 @@ constexpr Option kOptions[] = {
     {"--store", "PATH", "the key-value store file (default: the user's data folder)"},
     {"--screenshot", "FILE.png", "with --frames: write the last frame as a PNG image"},
     {"--autoplay", "", "let the game play itself through scripted touches (windowed or headless)"},
+    {"--level", "N", "start at level N (1..1000000; kept as the reached level)"},
     {"--analytics", "", "print the recorded analytics reports (beside the store) and exit"},
     {"--stats", "", "print resident memory and scene objects at the first, middle and last frame"},
 };
@@ -111,6 +112,11 @@ CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Argume
             options.stats = true;
         } else if (name == "--frames") {
             options.frames = parseNumber<std::uint64_t>(name, value, 1);
+        } else if (name == "--level") {
+            options.level = parseNumber<int>(name, value, 1);
+            if (options.level > 1'000'000) {
+                throw CommandLineError("--level: '" + std::string(value) + "' is past the last level number, 1000000");
+            }
         } else if (name == "--seed") {
             options.seed = parseNumber<std::uint32_t>(name, value, 0);
         } else if (name == "--store") {

@@ -24,6 +24,7 @@ struct CommandLineOptions {
     std::filesystem::path store; // empty: the default store
     std::filesystem::path screenshot;
     bool autoplay = false;
+    int level = 0; // one-based level to start at; 0: the reached level
     bool analytics = false; // print the recorded analytics reports instead of playing
     bool stats = false;     // print the run's figures at its first, middle and last frame
 };

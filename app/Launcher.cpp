@@ -96,6 +96,9 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     settings.randomSeed = options.seed ? *options.seed : std::random_device{}();
     engine::Engine game(settings);
     const Content::GameScene scene = Content::BuildGame(game);
+    if (options.level > 0) {
+        scene.levels->m_ReachedLevel.SetValue(options.level - 1);
+    }
 
     std::unique_ptr<engine::SdlPlatform> window;
     if (!options.headless) {

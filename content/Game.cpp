@@ -76,25 +76,38 @@ void addTypes(engine::AssetLibrary& io_Assets, const GameData& i_Data, SharedAss
     }
 }
 
-// The weighted ball templates of each level (one level so far).
-SceneObjectFloatScriptableCollectionScriptableCollection& addBallTemplates(engine::AssetLibrary& io_Assets,
-                                                                          const GameData& i_Data,
-                                                                          const SharedAssets& i_Shared,
-                                                                          const GameScene& i_Game)
+// One ball template per type, in the authored order.
+std::vector<engine::Template*> addBallTemplates(engine::AssetLibrary& io_Assets, const GameData& i_Data,
+                                                const SharedAssets& i_Shared, const GameScene& i_Game)
 {
     auto& shadow = sprite(io_Assets, "Ball Shadow", Art::BallShadow(i_Data.ballDiameter));
-    auto& firstLevel = io_Assets.Create<SceneObjectFloatPairScriptableCollection>("First Level Balls");
-    for (const auto& [name, weight] : i_Data.firstLevel.weights) {
+    std::vector<engine::Template*> balls;
+    for (std::size_t i = 0; i < i_Data.types.size(); ++i) {
+        const GameData::BallType& type = i_Data.types[i];
+        auto& ball = sprite(io_Assets, type.name + " Ball", Art::Ball(i_Data.ballDiameter, type.bright, type.dark));
+        balls.push_back(&BallTemplate::Create(io_Assets, i_Shared, *i_Game.types[i], ball, shadow));
+    }
+    return balls;
+}
+
+// A level's weighted ball list, alone in the list of lists its spawner reads
+// (a spawner past the end of its lists takes the last one, so every level
+// index finds it).
+SceneObjectFloatScriptableCollectionScriptableCollection& levelBalls(engine::AssetLibrary& io_Assets,
+                                                                    const std::string& i_Name, const GameData& i_Data,
+                                                                    const GameData::Level& i_Level,
+                                                                    const std::vector<engine::Template*>& i_Balls)
+{
+    auto& weighted = io_Assets.Create<SceneObjectFloatPairScriptableCollection>(i_Name + " Balls");
+    for (const auto& [name, weight] : i_Level.weights) {
         const auto at = std::find_if(i_Data.types.begin(), i_Data.types.end(),
                                      [&](const GameData::BallType& t) { return t.name == name; });
-        const auto index = static_cast<std::size_t>(at - i_Data.types.begin());
-        auto& ball = sprite(io_Assets, name + " Ball", Art::Ball(i_Data.ballDiameter, at->bright, at->dark));
-        auto& ballTemplate = BallTemplate::Create(io_Assets, i_Shared, *i_Game.types[index], ball, shadow);
-        firstLevel.Items.emplace_back(engine::Ref<engine::Template>(&ballTemplate), weight);
+        weighted.Items.emplace_back(engine::Ref<engine::Template>(i_Balls[static_cast<std::size_t>(at - i_Data.types.begin())]),
+                                    weight);
     }
-    auto& levels = io_Assets.Create<SceneObjectFloatScriptableCollectionScriptableCollection>("Level Balls");
-    levels.Items.emplace_back(&firstLevel);
-    return levels;
+    auto& lists = io_Assets.Create<SceneObjectFloatScriptableCollectionScriptableCollection>(i_Name + " Ball Lists");
+    lists.Items.emplace_back(&weighted);
+    return lists;
 }
 
 engine::Template& addLinkLineTemplate(engine::AssetLibrary& io_Assets, const GameData& i_Data)
@@ -197,15 +210,20 @@ void addBoostSpawnPoint(engine::Scene& io_Scene, const GameData& i_Data, SharedA
     setter.Set();
 }
 
-// The level flow: the builder makes the selected level with its generated
-// goals; the start, the loss at the end of the track and the win of the
-// goals are reported to the analytics service; a win advances the selection.
+// The level flow: the builder makes the selected level with the goals of
+// that level's generator; the start, the loss at the end of the track and the
+// win of the goals are reported to the analytics service; a win advances the
+// selection. Past the last level the list repeats or is shuffled, as authored.
 void addLevels(engine::Engine& io_Engine, const GameData& i_Data, SharedAssets& io_Shared,
-               SceneObjectFloatScriptableCollectionScriptableCollection& i_LevelBalls, GameScene& io_Game)
+               const std::vector<engine::Template*>& i_Balls, GameScene& io_Game)
 {
     engine::AssetLibrary& assets = io_Engine.GetAssets();
-    auto& generator = assets.Create<ProceduralLevelGoalsGenerator>("Level Goals Generator");
-    generator.LoadFromJson(engine::JsonNode::Load(i_Data.goalsFile), assets);
+    std::vector<ProceduralLevelGoalsGenerator*> generators;
+    for (const std::filesystem::path& file : i_Data.goalFiles) {
+        auto& generator = assets.Create<ProceduralLevelGoalsGenerator>("Goals " + file.stem().string());
+        generator.LoadFromJson(engine::JsonNode::Load(file), assets);
+        generators.push_back(&generator);
+    }
     io_Shared.goals.m_WinEvent = &io_Shared.levelWon;
     io_Shared.coins.RemainingAmount.m_Value = i_Data.coins.start;
     io_Shared.coins.RemainingAmount.SaveKey = i_Data.coins.saveKey;
@@ -214,18 +232,21 @@ void addLevels(engine::Engine& io_Engine, const GameData& i_Data, SharedAssets& 
     analytics.m_SelectedLevelIndex = &io_Shared.selectedLevel;
     analytics.m_Coins = &io_Shared.coins;
     auto& levels = assets.Create<LevelDataScriptableCollection>("Levels");
+    auto& trackEnd = sprite(assets, "Track End", Art::TrackEnd(i_Data.ballDiameter * 1.15f, i_Data.trackLook.endColor));
 
     io_Engine.GetScene().Build("Levels", [&](engine::SceneObject& io_Root) {
         auto& builder = io_Root.AddComponent<LevelBuilder>();
         builder.m_SelectedLevelDataIndex = &io_Shared.selectedLevelData;
         builder.m_Levels = &levels;
         builder.m_LevelGoals = &io_Shared.goals;
-        builder.m_LevelGoalsGenerator = &generator;
+        builder.m_LevelGoalsGenerator = generators.front();
         builder.m_SelectedLevelIndex = &io_Shared.selectedLevel;
 
         auto& flow = io_Root.AddComponent<LevelFlow>();
         flow.m_Builder = &builder;
         flow.m_Levels = &levels;
+        flow.m_ShuffleAfterLast = i_Data.shuffleAfterLast;
+        flow.m_ShuffleSeed = i_Data.shuffleSeed;
         flow.m_SelectedLevelIndex = &io_Shared.selectedLevel;
         flow.m_SelectedLevelDataIndex = &io_Shared.selectedLevelData;
         flow.m_ReachedLevel.SaveKey = i_Data.levelSaveKey;
@@ -239,15 +260,27 @@ void addLevels(engine::Engine& io_Engine, const GameData& i_Data, SharedAssets& 
         onWin.m_Events.emplace_back(&io_Shared.levelWon);
         onWin.m_OnEventRaised.Bind(flow, &LevelFlow::Complete);
 
-        LevelTemplate::Parts parts;
-        parts.track = i_Data.firstLevel;
-        parts.look = i_Data.trackLook;
-        parts.balls = &i_LevelBalls;
-        parts.trackEnd = &sprite(assets, "Track End", Art::TrackEnd(i_Data.ballDiameter * 1.15f, i_Data.trackLook.endColor));
-        parts.flow = &flow;
-        auto& firstLevel = assets.Create<BrindleLevelData>("First Level Data");
-        firstLevel.LevelTemplate = &LevelTemplate::Create(assets, io_Shared, parts);
-        levels.Items.emplace_back(&firstLevel);
+        for (std::size_t i = 0; i < i_Data.levels.size(); ++i) {
+            const GameData::Level& level = i_Data.levels[i];
+            const std::string name = "Level " + std::to_string(i + 1);
+            LevelTemplate::Parts parts;
+            parts.name = name;
+            parts.track = i_Data.tracks[level.track];
+            parts.gap = level.gap;
+            parts.spawnInterval = level.spawnInterval;
+            parts.forwardSpeed = &assets.Create<FloatScriptableVariable>(name + " Forward Speed");
+            parts.forwardSpeed->m_Value = level.forwardSpeed;
+            parts.reverseSpeed = &assets.Create<FloatScriptableVariable>(name + " Reverse Speed");
+            parts.reverseSpeed->m_Value = level.reverseSpeed;
+            parts.look = i_Data.trackLook;
+            parts.balls = &levelBalls(assets, name, i_Data, level, i_Balls);
+            parts.trackEnd = &trackEnd;
+            parts.flow = &flow;
+            auto& data = assets.Create<BrindleLevelData>(name + " Data");
+            data.LevelTemplate = &LevelTemplate::Create(assets, io_Shared, parts);
+            levels.Items.emplace_back(&data);
+            flow.m_GoalGenerators.emplace_back(generators[level.goals]);
+        }
 
         io_Game.builder = &builder;
         io_Game.levels = &flow;
@@ -266,20 +299,18 @@ GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_Da
     game.shared = std::make_unique<SharedAssets>(assets);
     SharedAssets& shared = *game.shared;
     shared.linkRadius.m_Value = data.linkRadius;
-    shared.forwardSpeed.m_Value = data.firstLevel.forwardSpeed;
-    shared.reverseSpeed.m_Value = data.firstLevel.reverseSpeed;
     TuneFlight(data.shuffleFlight, shared.shuffleBurst, shared.shuffleMove);
 
     addCamera(scene, data, game);
     addBackdrop(io_Engine, data);
     addTypes(assets, data, shared, game);
-    auto& levelBalls = addBallTemplates(assets, data, shared, game);
+    const auto balls = addBallTemplates(assets, data, shared, game);
     game.effects = std::make_unique<EffectTemplates>(assets, shared);
     game.powers = std::make_unique<BoostsAndCombos>(assets, data, shared, *game.effects);
     addPlay(scene, addLinkLineTemplate(assets, data), data, shared, *game.powers, game);
     addBoostSpawnPoint(scene, data, shared);
     game.goalBar = GoalBar::Build(io_Engine, data, shared, *game.effects, game.types);
-    addLevels(io_Engine, data, shared, levelBalls, game);
+    addLevels(io_Engine, data, shared, balls, game);
     return game;
 }
 

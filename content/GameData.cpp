@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <initializer_list>
 #include <limits>
 #include <string_view>
@@ -98,39 +100,199 @@ engine::Color GameData::ReadColor(const engine::JsonNode& i_Value)
     return {channels[0], channels[1], channels[2], channels[3]};
 }
 
-GameData::Track GameData::ReadTrack(const engine::JsonNode& i_Level, const std::vector<BallType>& i_Types)
+GameData::WorldRect GameData::TrackArea(float i_HalfWidth) const
 {
-    onlyFields(i_Level, {"forwardSpeed", "reverseSpeed", "gap", "spawnInterval", "weights", "spline"});
-    Track track;
-    track.forwardSpeed = positive(i_Level["forwardSpeed"]);
-    track.reverseSpeed = positive(i_Level["reverseSpeed"]);
-    track.gap = i_Level["gap"].AsFloatIn(0.0f, 10.0f);
-    const engine::JsonNode interval = i_Level["spawnInterval"];
-    track.spawnInterval = positive(interval);
-    // New balls go one spacing behind the rearmost; arriving faster than the
-    // chain moves off would stack them unseen at the start of the track.
-    const double spacing = 1.0 + track.gap;
-    if (static_cast<double>(track.spawnInterval) * static_cast<double>(track.forwardSpeed) < spacing) {
-        interval.Fail("at forwardSpeed " + std::to_string(track.forwardSpeed) + " a ball needs at least " +
-                      std::to_string(spacing / static_cast<double>(track.forwardSpeed)) +
-                      " s to move one spacing (1 + gap); faster spawning piles balls up at the start");
+    const PlayArea& area = playArea;
+    // The camera shows the reference screen's full height as 2 x orthographicSize.
+    const float perPixel = 2.0f * orthographicSize / static_cast<float>(area.referenceHeight);
+    const float halfWidth = 0.5f * static_cast<float>(area.referenceWidth) * perPixel;
+    return {-halfWidth + i_HalfWidth, -orthographicSize + static_cast<float>(area.safeBottom + area.boostRow) * perPixel + i_HalfWidth,
+            halfWidth - i_HalfWidth, orthographicSize - static_cast<float>(area.safeTop + area.goalBar) * perPixel - i_HalfWidth};
+}
+
+GameData::TrackShape GameData::ReadTrackShape(const engine::JsonNode& i_Track, std::string i_Name, const WorldRect& i_Area,
+                                              float i_HalfWidth)
+{
+    onlyFields(i_Track, {"spline", "bridges"});
+    TrackShape track;
+    track.name = std::move(i_Name);
+    const engine::JsonNode spline = i_Track["spline"];
+    track.spline = engine::ReadSpline(spline);
+    const double length = track.spline.GetLength();
+    if (!(length > 0.0)) {
+        spline.Fail("the track has no length");
     }
-    const engine::JsonNode weights = i_Level["weights"];
-    for (const auto& [name, weight] : weights.Fields()) {
-        if (std::none_of(i_Types.begin(), i_Types.end(), [&](const BallType& t) { return t.name == name; })) {
-            weight.Fail("no ball type is named '" + name + "'");
+    const auto& knots = track.spline.GetKnots();
+    const auto fail = [&](std::size_t i_Knot, const engine::Vector3& i_At, const std::string& i_Where) {
+        char text[320];
+        std::snprintf(text, sizeof text,
+                      "the track leaves the play area at (%.2f, %.2f)%s: its centre must stay in x %.2f..%.2f, y %.2f..%.2f "
+                      "(the screen less the safe area, goal bar, boost row and %.2f for its width)",
+                      i_At.x, i_At.y, i_Where.c_str(), i_Area.minX, i_Area.maxX, i_Area.minY, i_Area.maxY, i_HalfWidth);
+        spline["knots"].Elements().at(i_Knot).Fail(text);
+    };
+    for (std::size_t k = 0; k < knots.size(); ++k) {
+        if (!i_Area.Contains(knots[k].position.x, knots[k].position.y)) {
+            fail(k, knots[k].position, "");
         }
-        track.weights.emplace_back(name, positive(weight));
     }
-    if (track.weights.empty()) {
-        weights.Fail("needs at least one ball type with a weight");
+    // The curve between the knots may swing out too: sampled finely, and
+    // named by the knot nearest to where it leaves.
+    const int samples = static_cast<int>(length / 0.05) + 1;
+    for (int i = 0; i <= samples; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(samples);
+        const engine::Vector3 p = track.spline.EvaluatePosition(t);
+        if (!i_Area.Contains(p.x, p.y)) {
+            std::size_t nearest = 0;
+            for (std::size_t k = 1; k < knots.size(); ++k) {
+                if (glm::length(knots[k].position - p) < glm::length(knots[nearest].position - p)) {
+                    nearest = k;
+                }
+            }
+            char where[64];
+            std::snprintf(where, sizeof where, " between the knots, at path position %.3f", t);
+            fail(nearest, p, where);
+        }
     }
-    track.spline = engine::ReadSpline(i_Level["spline"]);
-    if (!(track.spline.GetLength() > 0.0)) {
-        i_Level["spline"].Fail("the track has no length");
+    if (const auto bridges = i_Track.Find("bridges")) {
+        for (const engine::JsonNode& bridge : bridges->Elements()) {
+            onlyFields(bridge, {"from", "to"});
+            const double from = bridge["from"].AsFloatIn(0.0f, 1.0f);
+            const double to = bridge["to"].AsFloatIn(0.0f, 1.0f);
+            if (to <= from) {
+                bridge["to"].Fail("a bridge must end after it starts (from " + std::to_string(from) + ")");
+            }
+            track.bridges.emplace_back(from, to);
+        }
     }
     return track;
 }
+
+namespace {
+
+// The goal types a goal generator's file names (the generator itself checks
+// the rest when the game builds it).
+std::vector<std::string> goalTypesOf(const std::filesystem::path& i_File)
+{
+    std::vector<std::string> names;
+    for (const engine::JsonNode& type : engine::JsonNode::Load(i_File)["goalTypes"].Elements()) {
+        names.push_back(type.AsString());
+    }
+    return names;
+}
+
+template <class T>
+std::size_t indexOf(std::vector<T>& io_List, const T& i_Item)
+{
+    const auto at = std::find(io_List.begin(), io_List.end(), i_Item);
+    if (at != io_List.end()) {
+        return static_cast<std::size_t>(at - io_List.begin());
+    }
+    io_List.push_back(i_Item);
+    return io_List.size() - 1;
+}
+
+// One entry of the level list. Tracks and goal files are read the first
+// time a level names them.
+GameData::Level readLevel(const engine::JsonNode& i_Level, const std::filesystem::path& i_Folder, GameData& io_Data)
+{
+    onlyFields(i_Level, {"track", "types", "weights", "forwardSpeed", "reverseSpeed", "gap", "spawnInterval", "goals"});
+    GameData::Level level;
+    const engine::JsonNode trackName = i_Level["track"];
+    const std::string name = trackName.AsString();
+    const auto known = std::find_if(io_Data.tracks.begin(), io_Data.tracks.end(),
+                                    [&](const GameData::TrackShape& t) { return t.name == name; });
+    if (known != io_Data.tracks.end()) {
+        level.track = static_cast<std::size_t>(known - io_Data.tracks.begin());
+    } else {
+        const std::filesystem::path file = i_Folder / "tracks" / (name + ".json");
+        if (name.empty() || name.find_first_of("/\\.") != std::string::npos || !std::filesystem::is_regular_file(file)) {
+            trackName.Fail("no track is named '" + name + "' (a file tracks/<name>.json)");
+        }
+        const float halfWidth = io_Data.TrackHalfWidth();
+        io_Data.tracks.push_back(
+            GameData::ReadTrackShape(engine::JsonNode::Load(file), name, io_Data.TrackArea(halfWidth), halfWidth));
+        level.track = io_Data.tracks.size() - 1;
+    }
+
+    std::vector<std::string> inPlay;
+    const engine::JsonNode types = i_Level["types"];
+    for (const engine::JsonNode& type : types.Elements()) {
+        const std::string typeName = type.AsString();
+        if (std::none_of(io_Data.types.begin(), io_Data.types.end(),
+                         [&](const GameData::BallType& t) { return t.name == typeName; })) {
+            type.Fail("no ball type is named '" + typeName + "'");
+        }
+        if (std::find(inPlay.begin(), inPlay.end(), typeName) != inPlay.end()) {
+            type.Fail("'" + typeName + "' is in play twice");
+        }
+        inPlay.push_back(typeName);
+    }
+    if (inPlay.empty()) {
+        types.Fail("needs at least one ball type in play");
+    }
+    const engine::JsonNode weights = i_Level["weights"];
+    for (const auto& [typeName, weight] : weights.Fields()) {
+        if (std::find(inPlay.begin(), inPlay.end(), typeName) == inPlay.end()) {
+            weight.Fail("'" + typeName + "' is not in play in this level (see types)");
+        }
+        level.weights.emplace_back(typeName, positive(weight));
+    }
+    for (const std::string& typeName : inPlay) {
+        if (std::none_of(level.weights.begin(), level.weights.end(), [&](const auto& w) { return w.first == typeName; })) {
+            weights.Fail("the type in play '" + typeName + "' has no weight; it would never come");
+        }
+    }
+
+    level.forwardSpeed = positive(i_Level["forwardSpeed"]);
+    level.reverseSpeed = positive(i_Level["reverseSpeed"]);
+    level.gap = i_Level["gap"].AsFloatIn(0.0f, 10.0f);
+    const engine::JsonNode interval = i_Level["spawnInterval"];
+    level.spawnInterval = positive(interval);
+    // New balls go one spacing behind the rearmost; arriving faster than the
+    // chain moves off would stack them unseen at the start of the track.
+    const double spacing = 1.0 + level.gap;
+    if (static_cast<double>(level.spawnInterval) * static_cast<double>(level.forwardSpeed) < spacing) {
+        interval.Fail("at forwardSpeed " + std::to_string(level.forwardSpeed) + " a ball needs at least " +
+                      std::to_string(spacing / static_cast<double>(level.forwardSpeed)) +
+                      " s to move one spacing (1 + gap); faster spawning piles balls up at the start");
+    }
+
+    const engine::JsonNode goals = i_Level["goals"];
+    const std::string goalName = goals.AsString();
+    const std::filesystem::path goalFile = i_Folder / goalName;
+    if (goalName.empty() || goalName.find("..") != std::string::npos || !std::filesystem::is_regular_file(goalFile)) {
+        goals.Fail("no goals file '" + goalName + "' in the data folder");
+    }
+    for (const std::string& goalType : goalTypesOf(goalFile)) {
+        if (std::find(inPlay.begin(), inPlay.end(), goalType) == inPlay.end()) {
+            goals.Fail("its goal type '" + goalType + "' is not in play in this level; the goal could never be met");
+        }
+    }
+    level.goals = indexOf(io_Data.goalFiles, goalFile);
+    return level;
+}
+
+void readLevels(const engine::JsonNode& i_List, const std::filesystem::path& i_Folder, GameData& io_Data)
+{
+    onlyFields(i_List, {"afterLast", "shuffleSeed", "levels"});
+    const engine::JsonNode afterLast = i_List["afterLast"];
+    const std::string mode = afterLast.AsString();
+    if (mode != "loop" && mode != "shuffle") {
+        afterLast.Fail("'" + mode + "' is neither 'loop' (the list again) nor 'shuffle' (seeded picks from the list)");
+    }
+    io_Data.shuffleAfterLast = mode == "shuffle";
+    io_Data.shuffleSeed = i_List["shuffleSeed"].AsInt();
+    const engine::JsonNode levels = i_List["levels"];
+    for (const engine::JsonNode& level : levels.Elements()) {
+        io_Data.levels.push_back(readLevel(level, i_Folder, io_Data));
+    }
+    if (io_Data.levels.empty()) {
+        levels.Fail("needs at least one level");
+    }
+}
+
+} // namespace
 
 namespace {
 
@@ -156,7 +318,7 @@ GameData::Flight readFlight(const engine::JsonNode& i_Node)
 
 GameData GameData::Read(const engine::JsonNode& i_Game, const std::filesystem::path& i_Folder)
 {
-    onlyFields(i_Game, {"camera", "background", "track", "link", "balls", "firstLevel", "goals", "progress", "coins",
+    onlyFields(i_Game, {"camera", "playArea", "background", "track", "link", "balls", "levels", "progress", "coins",
                         "boosts", "combos", "goalBar", "collectFlight", "shuffleFlight"});
     GameData data;
     const engine::JsonNode camera = i_Game["camera"];
@@ -202,11 +364,21 @@ GameData GameData::Read(const engine::JsonNode& i_Game, const std::filesystem::p
         balls["types"].Fail("needs at least one ball type");
     }
 
-    const engine::JsonNode level = i_Game["firstLevel"];
-    const std::filesystem::path levelFile = i_Folder / level.AsString();
-    data.firstLevel = ReadTrack(engine::JsonNode::Load(levelFile), data.types);
+    const engine::JsonNode area = i_Game["playArea"];
+    onlyFields(area, {"referenceWidth", "referenceHeight", "safeTop", "safeBottom", "goalBar", "boostRow"});
+    data.playArea.referenceWidth = area["referenceWidth"].AsIntIn(1, 100000);
+    data.playArea.referenceHeight = area["referenceHeight"].AsIntIn(1, 100000);
+    const int height = data.playArea.referenceHeight;
+    data.playArea.safeTop = area["safeTop"].AsIntIn(0, height);
+    data.playArea.safeBottom = area["safeBottom"].AsIntIn(0, height);
+    data.playArea.goalBar = area["goalBar"].AsIntIn(0, height);
+    // The boost row takes at least the bottom sixth of the screen.
+    data.playArea.boostRow = area["boostRow"].AsIntIn((height + 5) / 6, height);
+    if (data.playArea.safeTop + data.playArea.goalBar + data.playArea.safeBottom + data.playArea.boostRow >= height) {
+        area.Fail("the safe area, goal bar and boost row leave no room for a track");
+    }
 
-    data.goalsFile = i_Folder / i_Game["goals"].AsString();
+    readLevels(engine::JsonNode::Load(i_Folder / i_Game["levels"].AsString()), i_Folder, data);
     const engine::JsonNode progress = i_Game["progress"];
     onlyFields(progress, {"levelSaveKey"});
     data.levelSaveKey = saveKey(progress["levelSaveKey"]);

@@ -5,6 +5,7 @@
 #include "engine/spline/Spline.h"
 #include "engine/tween/Ease.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -22,14 +23,42 @@ struct GameData {
         engine::Color bright;
         engine::Color dark;
     };
-    // One level's track.
-    struct Track {
+    // A track's shape: its spline and where it passes over itself (path
+    // positions of the later pass, drawn on top as a bridge).
+    struct TrackShape {
+        std::string name; // its file in tracks/, without .json
+        engine::Spline spline;
+        std::vector<std::pair<double, double>> bridges;
+    };
+    // One entry of the level list: which track, how the chain moves and
+    // fills, which ball types are in play and whose goals it gets.
+    struct Level {
+        std::size_t track = 0; // index into tracks
         float forwardSpeed = 0.0f; // length units per second
         float reverseSpeed = 0.0f;
         double gap = 0.0;          // between neighbouring balls, beyond their 1-unit spacing
         float spawnInterval = 0.0f; // real seconds between balls
-        std::vector<std::pair<std::string, float>> weights; // type name, weight
-        engine::Spline spline;
+        std::vector<std::pair<std::string, float>> weights; // type name, weight: exactly the types in play
+        std::size_t goals = 0; // index into goalFiles
+    };
+    // The part of the reference screen the track may use: the screen less
+    // the safe area, the goal bar under its top and the boost row above its
+    // bottom, in reference pixels.
+    struct PlayArea {
+        int referenceWidth = 0;
+        int referenceHeight = 0;
+        int safeTop = 0;
+        int safeBottom = 0;
+        int goalBar = 0;
+        int boostRow = 0;
+    };
+    // A rectangle in world units.
+    struct WorldRect {
+        float minX = 0.0f;
+        float minY = 0.0f;
+        float maxX = 0.0f;
+        float maxY = 0.0f;
+        bool Contains(float i_X, float i_Y) const { return i_X >= minX && i_X <= maxX && i_Y >= minY && i_Y <= maxY; }
     };
 
     // How tracks are drawn.
@@ -52,7 +81,12 @@ struct GameData {
     engine::Color linkLineColor;
     float ballDiameter = 0.0f;
     std::vector<BallType> types;
-    Track firstLevel;
+    PlayArea playArea;
+    std::vector<TrackShape> tracks;          // those the levels use, in the order first used
+    std::vector<std::filesystem::path> goalFiles; // the goal generators' data, read once the types exist
+    std::vector<Level> levels;               // in play order
+    bool shuffleAfterLast = false;           // past the last level: a seeded shuffle, else the list again
+    int shuffleSeed = 0;
 
     // A persisted amount: its start value and its key in the store.
     struct Saved {
@@ -104,7 +138,6 @@ struct GameData {
         float endScale = 0.0f;
     };
 
-    std::filesystem::path goalsFile; // the goal generator's data, read once the types exist
     std::string levelSaveKey;        // where the reached level is kept
     Saved coins;
     BombBoost bomb;
@@ -117,12 +150,19 @@ struct GameData {
 
     // The folder of the authored data this build was made with.
     static std::filesystem::path DefaultFolder();
-    // game.json in i_Folder and the level files it names.
+    // game.json in i_Folder and the level list, tracks and goals it names.
     static GameData Load(const std::filesystem::path& i_Folder);
-    // A game document; i_Folder resolves the level file names it holds.
+    // A game document; i_Folder resolves the file names it holds.
     static GameData Read(const engine::JsonNode& i_Game, const std::filesystem::path& i_Folder);
-    // A level document, checked against the game's ball types.
-    static Track ReadTrack(const engine::JsonNode& i_Level, const std::vector<BallType>& i_Types);
+    // A track file; the track with its edges must stay inside i_Area.
+    static TrackShape ReadTrackShape(const engine::JsonNode& i_Track, std::string i_Name, const WorldRect& i_Area,
+                                     float i_HalfWidth);
+
+    // Where the track's centre line may run: the play area in world units
+    // (the camera shows the reference screen's height), less i_HalfWidth.
+    WorldRect TrackArea(float i_HalfWidth) const;
+    // Half the drawn track's width: the track and its edge stay inside the play area.
+    float TrackHalfWidth() const { return 0.5f * std::max(trackLook.width, trackLook.edgeWidth); }
     // "#rrggbb" or "#rrggbbaa".
     static engine::Color ReadColor(const engine::JsonNode& i_Value);
 };

@@ -56,12 +56,16 @@ void LevelFlow::build()
     m_BuildPending = false;
     auto& levels = QuillfenSDK::RequiredReference(m_Levels, *this, "m_Levels");
     const int level = QuillfenSDK::RequiredReference(m_SelectedLevelIndex, *this, "m_SelectedLevelIndex").GetValue();
-    const auto data = levels.GetLevelDatasRange(level, level, false, 0);
+    const auto data = levels.GetLevelDatasRange(level, level, m_ShuffleAfterLast, m_ShuffleSeed);
+    auto& builder = QuillfenSDK::RequiredReference(m_Builder, *this, "m_Builder");
     if (!data.empty()) {
-        QuillfenSDK::RequiredReference(m_SelectedLevelDataIndex, *this, "m_SelectedLevelDataIndex")
-            .SetValue(levels.GetIndexOf(data.front()));
+        const int index = levels.GetIndexOf(data.front());
+        QuillfenSDK::RequiredReference(m_SelectedLevelDataIndex, *this, "m_SelectedLevelDataIndex").SetValue(index);
+        if (index >= 0 && static_cast<std::size_t>(index) < m_GoalGenerators.size()) {
+            builder.m_LevelGoalsGenerator = m_GoalGenerators[static_cast<std::size_t>(index)];
+        }
     }
-    QuillfenSDK::RequiredReference(m_Builder, *this, "m_Builder").Build();
+    builder.Build();
     m_Playing = true;
     ++m_Started;
     m_OnLevelStart.Invoke();

@@ -5,6 +5,9 @@
 #include "engine/events/CallbackList.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "Project_Specific/Scripts/Level_Goal/ProceduralLevelGoalsGenerator.h"
+
+#include <vector>
 #include "sdk/Scripts/Collections/Scriptable_Collections/LevelDataScriptableCollection.h"
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/IntRuntimeScriptableVariable.h"
 #include "sdk/Scripts/Variables/Variables/IntVariable.h"
@@ -28,6 +31,12 @@ class LevelFlow final : public engine::Component {
 public:
     engine::Ref<QuillfenSDK::BrindleLink::LevelBuilder> m_Builder;
     engine::Ref<QuillfenSDK::LevelDataScriptableCollection> m_Levels;
+    // Past the end of the list: seeded picks from it, or the list again.
+    bool m_ShuffleAfterLast = false;
+    int m_ShuffleSeed = 0;
+    // The goal generator of each level data, by its index in m_Levels; the
+    // builder is given the selected one before it builds.
+    std::vector<engine::Ref<QuillfenSDK::BrindleLink::ProceduralLevelGoalsGenerator>> m_GoalGenerators;
     engine::Ref<QuillfenSDK::IntRuntimeScriptableVariable> m_SelectedLevelIndex;
     engine::Ref<QuillfenSDK::IntRuntimeScriptableVariable> m_SelectedLevelDataIndex;
     QuillfenSDK::IntVariable m_ReachedLevel;

@@ -13,6 +13,10 @@
 #include "sdk/Scripts/Spline_Modules/SplineMoverModule.h"
 #include "sdk/Scripts/Spline_Modules/SplineStickerModule.h"
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 namespace BrindleLink::Content {
 
 namespace {
@@ -33,12 +37,35 @@ void addTrackLine(engine::SceneObject& io_Level, engine::SplineContainer& i_Spli
     module.m_LoopGap = 0.1f;
 }
 
+// The later pass of a crossing, drawn again over the earlier one: the edge,
+// then the groove, sampled like the track lines.
+void addBridge(engine::SceneObject& io_Level, const engine::Spline& i_Spline, std::pair<double, double> i_Range,
+               const GameData::TrackLook& i_Look)
+{
+    const double length = i_Spline.GetLength();
+    const int samples = std::max(2, static_cast<int>((i_Range.second - i_Range.first) * length / 0.1) + 1);
+    std::vector<engine::Vector3> points;
+    for (int i = 0; i <= samples; ++i) {
+        const double t = i_Range.first + (i_Range.second - i_Range.first) * i / samples;
+        points.push_back(i_Spline.EvaluatePosition(static_cast<float>(t)));
+    }
+    for (auto [name, width, color, order] : {std::tuple{"Bridge Edge", i_Look.edgeWidth, i_Look.edgeColor, LevelTemplate::kBridgeEdgeOrder},
+                                            std::tuple{"Bridge", i_Look.width, i_Look.color, LevelTemplate::kBridgeOrder}}) {
+        auto& object = io_Level.GetScene().CreateObject(name, &io_Level);
+        auto& line = object.AddComponent<engine::LineRenderer>();
+        line.SetWidth(width);
+        line.SetColor(color);
+        line.SetSortingOrder(order);
+        line.SetPositions(points);
+    }
+}
+
 } // namespace
 
 engine::Template& LevelTemplate::Create(engine::AssetLibrary& io_Assets, const SharedAssets& i_Shared, const Parts& i_Parts)
 {
     const SharedAssets* shared = &i_Shared;
-    return io_Assets.Create<engine::Template>("First Level", [shared, parts = i_Parts](engine::SceneObject& io_Root) {
+    return io_Assets.Create<engine::Template>(i_Parts.name, [shared, parts = i_Parts](engine::SceneObject& io_Root) {
         engine::Scene& scene = io_Root.GetScene();
         auto& levelSetter = io_Root.AddComponent<TransformRuntimeScriptableVariableSetter>();
         levelSetter.m_Variable = &shared->levelTransform;
@@ -52,12 +79,12 @@ engine::Template& LevelTemplate::Create(engine::AssetLibrary& io_Assets, const S
         mover.m_SplineContainer = &spline;
         mover.m_Objects = &shared->trackObjects;
         mover.m_HasSpace = &shared->trackHasSpace;
-        mover.m_Gap = parts.track.gap;
+        mover.m_Gap = parts.gap;
         mover.m_BurstTween = &shared->shuffleBurst;
         mover.m_MoveTween = &shared->shuffleMove;
         mover.m_ShuffleCenter = &shared->shuffleCenter;
-        mover.m_ForwardSpeed = &shared->forwardSpeed;
-        mover.m_ReverseSpeed = &shared->reverseSpeed;
+        mover.m_ForwardSpeed = parts.forwardSpeed;
+        mover.m_ReverseSpeed = parts.reverseSpeed;
         mover.m_FurthestObjectPathPosition = &shared->furthestPathPosition;
         if (parts.flow) {
             mover.OnObjectReachedSplineEnd.Bind(*parts.flow, &LevelFlow::Fail);
@@ -74,6 +101,9 @@ engine::Template& LevelTemplate::Create(engine::AssetLibrary& io_Assets, const S
 
         addTrackLine(io_Root, spline, "Track Edge", parts.look.edgeWidth, parts.look.edgeColor, kTrackEdgeOrder);
         addTrackLine(io_Root, spline, "Track Groove", parts.look.width, parts.look.color, kTrackOrder);
+        for (const auto& bridge : parts.track.bridges) {
+            addBridge(io_Root, parts.track.spline, bridge, parts.look);
+        }
         auto& end = scene.CreateObject("Track End", &io_Root);
         end.AddComponent<engine::SpriteRenderer>().SetSprite(parts.trackEnd);
         end.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(kTrackEndOrder);
@@ -85,7 +115,7 @@ engine::Template& LevelTemplate::Create(engine::AssetLibrary& io_Assets, const S
         auto& spawner = scene.CreateObject("Ball Spawner", &io_Root).AddComponent<SceneObjectCollectionSpawner>();
         spawner.m_Templates = parts.balls;
         spawner.m_UpdateType = SceneObjectCollectionSpawner::UpdateType::Interval;
-        spawner.m_SpawnInterval = parts.track.spawnInterval;
+        spawner.m_SpawnInterval = parts.spawnInterval;
         spawner.m_SelectedLevel = &shared->selectedLevel;
     });
 }

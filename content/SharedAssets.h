@@ -63,8 +63,6 @@ struct SharedAssets {
     QuillfenSDK::Vector2RuntimeScriptableVariable& closestLinkedPosition;
 
     // The track.
-    QuillfenSDK::FloatScriptableVariable& forwardSpeed;
-    QuillfenSDK::FloatScriptableVariable& reverseSpeed;
     QuillfenSDK::BoolRuntimeScriptableVariable& trackHasSpace;
     QuillfenSDK::FloatRuntimeScriptableVariable& furthestPathPosition;
     QuillfenSDK::Vector2RuntimeScriptableVariable& shuffleCenter;

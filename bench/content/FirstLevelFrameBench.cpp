@@ -42,7 +42,7 @@ void BM_FirstLevelFrame(benchmark::State& state)
     for (auto* spawner : game.GetScene().FindObjectsOfType<QuillfenSDK::SceneObjectCollectionSpawner>()) {
         spawner->m_SpawnInterval = 1e9f;
     }
-    scene.shared->forwardSpeed.m_Value = 1e-6f;
+    scene.shared->trackMover.GetValue()->m_ForwardSpeed->SetValue(1e-6f);
     if (state.range(1) != 0) {
         game.GetSystem<engine::RenderSystem>().Attach(game, engine::RenderDevice::CreateOffscreen(kWidth, kHeight),
                                                       {0, 0, kWidth, kHeight});

@@ -63,7 +63,7 @@ protected:
 // puts them; a scripted press and drag draws the elastic link line.
 TEST_F(FirstLevel, BallsShowTheirTypeAndADragDrawsTheLinkLine)
 {
-    RunFrames(600);
+    RunFrames(900);
     attachOffscreen();
     const engine::Image frame = captureNextFrame();
     int checked = 0;

@@ -17,8 +17,10 @@ TEST(GameData, TheAuthoredDataLoads)
     const GameData data = GameData::Load(GameData::DefaultFolder());
     EXPECT_GE(data.types.size(), 5u);
     EXPECT_EQ(data.minimumLinkLength, 3);
-    EXPECT_EQ(data.firstLevel.weights.size(), data.types.size());
-    EXPECT_GT(data.firstLevel.spline.GetLength(), 20.0f);
+    EXPECT_GE(data.levels.size(), 30u);
+    EXPECT_GE(data.tracks.size(), 10u) << "the levels use at least ten track shapes";
+    EXPECT_EQ(data.levels.front().weights.size(), 3u) << "three ball types early";
+    EXPECT_GE(data.levels.back().weights.size(), 5u) << "five or more later";
 }
 
 TEST(GameData, ColoursAreReadFromHex)
@@ -81,15 +83,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadDataCase{"NegativeRadius", "game.json", [](auto& d) { d["link"]["radius"] = -1.0; }, "link.radius", "-1"},
         BadDataCase{"ZeroMinimumLink", "game.json", [](auto& d) { d["link"]["minimumLength"] = 0; },
                     "link.minimumLength", "0"},
-        BadDataCase{"WeightOfAnUnknownType", "levels/first-level.json", [](auto& d) { d["weights"]["Teal"] = 1.0; },
-                    "weights.Teal", "no ball type is named 'Teal'"},
-        BadDataCase{"ZeroWeight", "levels/first-level.json", [](auto& d) { d["weights"]["Ruby"] = 0.0; },
-                    "weights.Ruby", "greater than 0"},
-        BadDataCase{"NoWeights", "levels/first-level.json", [](auto& d) { d["weights"] = nlohmann::ordered_json::object(); },
-                    "weights", "at least one ball type"},
-        BadDataCase{"SpawningFasterThanTheChainMoves", "levels/first-level.json", [](auto& d) { d["spawnInterval"] = 0.5; },
-                    "spawnInterval", "piles balls up"},
-        BadDataCase{"OneKnot", "levels/first-level.json",
+        BadDataCase{"UnknownTrack", "levels.json", [](auto& d) { d["levels"][3]["track"] = "corkscrew"; },
+                    "levels[3].track", "no track is named 'corkscrew'"},
+        BadDataCase{"TrackNameLeavingTheFolder", "levels.json", [](auto& d) { d["levels"][0]["track"] = "../game"; },
+                    "levels[0].track", "no track is named"},
+        BadDataCase{"TrackLeavingTheScreen", "tracks/serpentine.json",
+                    [](auto& d) { d["spline"]["knots"][5]["position"][0] = 9.0; }, "spline.knots[5]",
+                    "leaves the play area"},
+        BadDataCase{"TrackUnderTheBoostRow", "tracks/serpentine.json",
+                    [](auto& d) { d["spline"]["knots"][0]["position"][1] = -8.0; },
+                    "spline.knots[0]", "leaves the play area"},
+        BadDataCase{"BridgeEndingBeforeItStarts", "tracks/loops.json", [](auto& d) { d["bridges"][0]["to"] = 0.0; },
+                    "bridges[0].to", "must end after it starts"},
+        BadDataCase{"WeightOfATypeNotInPlay", "levels.json", [](auto& d) { d["levels"][0]["weights"]["Violet"] = 1.0; },
+                    "levels[0].weights.Violet", "not in play"},
+        BadDataCase{"TypeInPlayWithoutWeight", "levels.json", [](auto& d) { d["levels"][1]["weights"].erase("Jade"); },
+                    "levels[1].weights", "'Jade' has no weight"},
+        BadDataCase{"UnknownTypeInPlay", "levels.json", [](auto& d) { d["levels"][2]["types"][1] = "Teal"; },
+                    "levels[2].types[1]", "no ball type is named 'Teal'"},
+        BadDataCase{"GoalTypeNotInPlay", "levels.json", [](auto& d) { d["levels"][0]["goals"] = "goals/five-types.json"; },
+                    "levels[0].goals", "goal type 'Sky' is not in play"},
+        BadDataCase{"MissingGoalsFile", "levels.json", [](auto& d) { d["levels"][0]["goals"] = "goals/none.json"; },
+                    "levels[0].goals", "no goals file"},
+        BadDataCase{"ZeroWeight", "levels.json", [](auto& d) { d["levels"][0]["weights"]["Ruby"] = 0.0; },
+                    "levels[0].weights.Ruby", "greater than 0"},
+        BadDataCase{"SpawningFasterThanTheChainMoves", "levels.json", [](auto& d) { d["levels"][4]["spawnInterval"] = 0.5; },
+                    "levels[4].spawnInterval", "piles balls up"},
+        BadDataCase{"NoLevels", "levels.json", [](auto& d) { d["levels"] = nlohmann::ordered_json::array(); }, "levels",
+                    "at least one level"},
+        BadDataCase{"UnknownAfterLast", "levels.json", [](auto& d) { d["afterLast"] = "repeat"; }, "afterLast",
+                    "neither 'loop'"},
+        BadDataCase{"BoostRowSmallerThanASixth", "game.json", [](auto& d) { d["playArea"]["boostRow"] = 300; },
+                    "playArea.boostRow", "300"},
+        BadDataCase{"OneKnot", "tracks/zigzag.json",
                     [](auto& d) { d["spline"]["knots"] = nlohmann::ordered_json::array({d["spline"]["knots"][0]}); },
                     "spline.knots", "at least 2 knots"},
         BadDataCase{"UnknownEase", "game.json", [](auto& d) { d["collectFlight"]["moveEase"] = "Wobbly"; },
