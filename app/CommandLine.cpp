@@ -31,6 +31,15 @@ constexpr Option kOptions[] = {
     {"--level", "N", "start at level N (1..1000000; kept as the reached level)"},
     {"--analytics", "", "print the recorded analytics reports (beside the store) and exit"},
     {"--stats", "", "print resident memory and scene objects at the first, middle and last frame"},
+    {"--strength", "NAME", "with --autoplay: the autoplayer's authored strength (default: full)"},
+    {"--record", "FILE", "write the session (seed, content digest, every frame's touches) to FILE"},
+    {"--replay", "FILE", "play a recorded session back (windowed, or with --headless)"},
+    {"--verify", "", "with --replay: print the final state's digest, exit 1 if it differs from the recorded one"},
+    {"--report", "difficulty", "play every level with the autoplayer and write out/difficulty/report.{json,csv,png}"},
+    {"--runs", "N", "with --report: plays per level and strength, seeds 1..N (default 20)"},
+    {"--levels", "N", "with --report: only the first N levels"},
+    {"--jobs", "N", "with --report: worker processes (default: one per core)"},
+    {"--out", "DIR", "with --report: where the report goes (default out/difficulty)"},
 };
 
 // What the user typed, safe to echo in one line: control characters and
@@ -61,6 +70,26 @@ T parseNumber(std::string_view i_Option, std::string_view i_Text, T i_Low)
                                std::to_string(i_Low) + " to " + std::to_string(std::numeric_limits<T>::max()));
     }
     return value;
+}
+
+// A file the run will write: its folder must exist and be writable, and the
+// file, if there, must be a writable plain file.
+void checkWritable(std::string_view i_Option, const std::filesystem::path& i_File)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = i_File.parent_path().empty() ? fs::path(".") : i_File.parent_path();
+    std::error_code error;
+    const std::string named = std::string(i_Option) + ": '" + echo(i_File.string()) + "' ";
+    if (!fs::is_directory(folder, error)) {
+        throw CommandLineError(named + "cannot be written: " + echo(folder.string()) + " is not a folder");
+    }
+    const fs::file_status status = fs::status(i_File, error);
+    if (fs::exists(status) && !fs::is_regular_file(status)) {
+        throw CommandLineError(named + "is not a file");
+    }
+    if (::access(fs::exists(status) ? i_File.c_str() : folder.c_str(), W_OK) != 0) {
+        throw CommandLineError(named + "cannot be written (" + std::error_code(errno, std::generic_category()).message() + ")");
+    }
 }
 
 } // namespace
@@ -117,6 +146,31 @@ CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Argume
             if (options.level > 1'000'000) {
                 throw CommandLineError("--level: '" + std::string(value) + "' is past the last level number, 1000000");
             }
+        } else if (name == "--strength") {
+            options.strength = std::string(value);
+        } else if (name == "--record" || name == "--replay") {
+            if (value.empty()) {
+                throw CommandLineError(std::string(name) + ": the file name is empty");
+            }
+            (name == "--record" ? options.record : options.replay) = std::filesystem::path(value);
+        } else if (name == "--verify") {
+            options.verify = true;
+        } else if (name == "--report") {
+            if (value != "difficulty") {
+                throw CommandLineError("--report: '" + echo(value) + "' is not a report (there is: difficulty)");
+            }
+            options.report = std::string(value);
+        } else if (name == "--runs") {
+            options.runs = parseNumber<int>(name, value, 1);
+        } else if (name == "--levels") {
+            options.levels = parseNumber<int>(name, value, 1);
+        } else if (name == "--jobs") {
+            options.jobs = parseNumber<int>(name, value, 1);
+        } else if (name == "--out") {
+            if (value.empty()) {
+                throw CommandLineError("--out: the folder name is empty");
+            }
+            options.out = std::filesystem::path(value);
         } else if (name == "--seed") {
             options.seed = parseNumber<std::uint32_t>(name, value, 0);
         } else if (name == "--store") {
@@ -135,6 +189,31 @@ CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Argume
     if (!options.screenshot.empty() && options.frames == 0) {
         throw CommandLineError("--screenshot needs --frames N (which frame to write)");
     }
+    const auto given = [&](std::string_view i_Name) { return seen.count(i_Name) > 0; };
+    for (const char* reportOnly : {"--runs", "--levels", "--jobs", "--out"}) {
+        if (given(reportOnly) && options.report.empty()) {
+            throw CommandLineError(std::string(reportOnly) + " goes with --report difficulty");
+        }
+    }
+    if (options.verify && options.replay.empty()) {
+        throw CommandLineError("--verify goes with --replay FILE");
+    }
+    if (given("--strength") && !options.autoplay) {
+        throw CommandLineError("--strength goes with --autoplay");
+    }
+    // A recording holds the seed, the starting store and every touch.
+    for (const char* held : {"--record", "--autoplay", "--seed", "--level", "--store", "--report"}) {
+        if (!options.replay.empty() && given(held)) {
+            throw CommandLineError(std::string("--replay cannot be combined with ") + held + " (the recording decides it)");
+        }
+    }
+    if (!options.report.empty()) {
+        for (const char* played : {"--record", "--autoplay", "--frames", "--screenshot", "--level", "--seed", "--store"}) {
+            if (given(played)) {
+                throw CommandLineError(std::string("--report plays by itself; it cannot be combined with ") + played);
+            }
+        }
+    }
     return options;
 }
 
@@ -146,20 +225,15 @@ void CommandLine::CheckPaths(const CommandLineOptions& i_Options)
         }
     }
     if (!i_Options.screenshot.empty()) {
-        namespace fs = std::filesystem;
-        const fs::path& shot = i_Options.screenshot;
-        const fs::path folder = shot.parent_path().empty() ? fs::path(".") : shot.parent_path();
+        checkWritable("--screenshot", i_Options.screenshot);
+    }
+    if (!i_Options.record.empty()) {
+        checkWritable("--record", i_Options.record);
+    }
+    if (!i_Options.replay.empty()) {
         std::error_code error;
-        const std::string named = "--screenshot: '" + echo(shot.string()) + "' ";
-        if (!fs::is_directory(folder, error)) {
-            throw CommandLineError(named + "cannot be written: " + echo(folder.string()) + " is not a folder");
-        }
-        const fs::file_status status = fs::status(shot, error);
-        if (fs::exists(status) && !fs::is_regular_file(status)) {
-            throw CommandLineError(named + "is not a file");
-        }
-        if (::access(fs::exists(status) ? shot.c_str() : folder.c_str(), W_OK) != 0) {
-            throw CommandLineError(named + "cannot be written (" + std::error_code(errno, std::generic_category()).message() + ")");
+        if (!std::filesystem::is_regular_file(i_Options.replay, error) || ::access(i_Options.replay.c_str(), R_OK) != 0) {
+            throw CommandLineError("--replay: '" + echo(i_Options.replay.string()) + "' is not a readable file");
         }
     }
 }

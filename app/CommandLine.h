@@ -27,6 +27,18 @@ struct CommandLineOptions {
     int level = 0; // one-based level to start at; 0: the reached level
     bool analytics = false; // print the recorded analytics reports instead of playing
     bool stats = false;     // print the run's figures at its first, middle and last frame
+    std::string strength;   // the autoplayer's strength by name; empty: full strength
+
+    // The difficulty report instead of a game.
+    std::string report; // "difficulty", or empty
+    int runs = 20;
+    int levels = 0; // the first N levels; 0: all
+    int jobs = 0;   // worker processes; 0: one per core
+    std::filesystem::path out = "out/difficulty";
+
+    std::filesystem::path record; // write the session to this file
+    std::filesystem::path replay; // play this recorded session back
+    bool verify = false;          // with replay: compare the final state's digest
 };
 
 // brindle-link's options: "--name value" or "--name=value".

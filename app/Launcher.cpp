@@ -3,6 +3,9 @@
 #include "content/Autoplayer.h"
 #include "content/CollectTally.h"
 #include "content/Game.h"
+#include "content/SessionDigest.h"
+#include "app/DifficultyReport.h"
+#include "app/Recording.h"
 #include "engine/analytics/AnalyticsService.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
@@ -11,6 +14,8 @@
 #include "engine/time/Clock.h"
 
 #include <csignal>
+#include <map>
+#include <unistd.h>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -83,6 +88,40 @@ std::string seconds(double i_Seconds)
     std::snprintf(text, sizeof text, "%.1f", i_Seconds);
     return text;
 }
+// The store entries a session starts from (and a replay starts from again).
+std::map<std::string, int> startingStore(engine::KeyValueStore& i_Store, const Content::GameData& i_Data)
+{
+    std::map<std::string, int> entries;
+    for (const std::string& key : {i_Data.levelSaveKey, i_Data.coins.saveKey, i_Data.bomb.uses.saveKey,
+                                   i_Data.hammer.uses.saveKey, i_Data.shuffle.uses.saveKey}) {
+        if (i_Store.HasKey(key)) {
+            entries[key] = i_Store.GetInt(key);
+        }
+    }
+    return entries;
+}
+
+// A replay plays on a store of its own, made from the recording, so it never
+// touches the player's progress.
+class ScratchFolder {
+public:
+    ScratchFolder()
+        : m_Path(std::filesystem::temp_directory_path() / ("brindle-replay-" + std::to_string(::getpid())))
+    {
+        std::filesystem::remove_all(m_Path);
+        std::filesystem::create_directories(m_Path);
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_Path, ignored);
+    }
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
 } // namespace
 
 int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, std::ostream& o_Errors)
@@ -90,14 +129,57 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     if (i_Options.analytics) {
         return printAnalytics(i_Options, o_Output, o_Errors);
     }
+    if (!i_Options.report.empty()) {
+        DifficultyReport report;
+        report.runs = i_Options.runs;
+        report.levels = i_Options.levels;
+        report.jobs = i_Options.jobs;
+        report.out = i_Options.out;
+        return report.Run(o_Output, o_Errors);
+    }
     CommandLineOptions options = i_Options;
+    const std::string content = Content::SessionDigest::OfContent(Content::GameData::DefaultFolder());
+    std::optional<Recording> recording;
+    std::optional<ScratchFolder> scratch;
     engine::EngineSettings settings;
     settings.storePath = options.store;
     settings.randomSeed = options.seed ? *options.seed : std::random_device{}();
+    if (!options.replay.empty()) {
+        try {
+            recording = Recording::Load(options.replay);
+        } catch (const RecordingError& error) {
+            o_Errors << "brindle-link: --replay: " << error.what() << "\n";
+            return 1;
+        }
+        if (recording->content != content) {
+            o_Errors << "brindle-link: --replay: " << options.replay.string() << " was recorded with other game data (content digest "
+                     << recording->content << "; this build's is " << content
+                     << "); it would not play the same game, so it is not replayed\n";
+            return 1;
+        }
+        scratch.emplace();
+        settings.storePath = scratch->Path() / "store.sqlite3";
+        settings.randomSeed = recording->seed;
+    }
     engine::Engine game(settings);
+    if (recording) {
+        for (const auto& [key, value] : recording->store) {
+            game.GetStore().SetInt(key, value);
+        }
+    }
     const Content::GameScene scene = Content::BuildGame(game);
     if (options.level > 0) {
         scene.levels->m_ReachedLevel.SetValue(options.level - 1);
+    }
+    const Content::GameData::PlayerStrength* strength = &scene.data.players.front();
+    if (!options.strength.empty() && !(strength = scene.data.FindPlayer(options.strength))) {
+        std::string known;
+        for (const auto& player : scene.data.players) {
+            known += (known.empty() ? "" : ", ") + player.name;
+        }
+        o_Errors << "brindle-link: --strength: no autoplayer strength is named '" << options.strength << "' (there are: " << known
+                 << ")\n";
+        return 2;
     }
 
     std::unique_ptr<engine::SdlPlatform> window;
@@ -105,8 +187,8 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
         try {
             window = std::make_unique<engine::SdlPlatform>(game);
         } catch (const engine::SdlError& error) {
-            const bool fullFallback = options.frames == 0;
-            options.autoplay = true;
+            const bool fullFallback = options.frames == 0 && !recording;
+            options.autoplay = !recording;
             if (fullFallback) {
                 options.frames = kFallbackFrames;
                 if (options.screenshot.empty()) {
@@ -114,7 +196,8 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
                     std::filesystem::create_directories(options.screenshot.parent_path());
                 }
             }
-            o_Errors << "brindle-link: no display available (" << error.what() << "); the game plays itself headless"
+            o_Errors << "brindle-link: no display available (" << error.what() << "); "
+                     << (recording ? "the replay runs headless" : "the game plays itself headless")
                      << (fullFallback ? " for 60 s of game time" : "") << "\n";
         }
     }
@@ -124,18 +207,53 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     if (!window) {
         headless = std::make_unique<engine::HeadlessPlatform>();
         if (screenshot) {
+            // A replay draws at its recorded size, so its touches land where they did.
             const engine::SdlPlatform::Settings size;
-            renderer.Attach(game, engine::RenderDevice::CreateOffscreen(size.width, size.height),
-                            {0, 0, size.width, size.height});
+            const int width = recording ? recording->screenWidth : size.width;
+            const int height = recording ? recording->screenHeight : size.height;
+            renderer.Attach(game, engine::RenderDevice::CreateOffscreen(width, height), {0, 0, width, height});
+        } else if (recording) {
+            game.GetScreen().SetSize(recording->screenWidth, recording->screenHeight);
         }
     }
-    engine::Platform& platform = window ? static_cast<engine::Platform&>(*window) : *headless;
+    engine::Platform* platform = window ? static_cast<engine::Platform*>(window.get()) : headless.get();
+
+    const auto boostNamed = [&scene](const std::string& i_Name) -> QuillfenSDK::BrindleLink::BoostBase* {
+        for (auto* boost : scene.powers->Boosts()) {
+            if (boost->GetName() == i_Name) {
+                return boost;
+            }
+        }
+        return nullptr;
+    };
+    std::unique_ptr<ReplayPlatform> replay;
+    if (recording) {
+        replay = std::make_unique<ReplayPlatform>(*recording, window.get(), [&](const std::string& i_Boost) {
+            if (auto* boost = boostNamed(i_Boost)) {
+                boost->TrySelect();
+            }
+        });
+        platform = replay.get();
+    }
+    std::unique_ptr<RecordingWriter> writer;
+    std::unique_ptr<RecordingPlatform> recorder;
+    if (!options.record.empty()) {
+        writer = std::make_unique<RecordingWriter>(options.record, settings.randomSeed, content, game.GetScreen().GetWidth(),
+                                                   game.GetScreen().GetHeight(), startingStore(game.GetStore(), scene.data));
+        recorder = std::make_unique<RecordingPlatform>(*platform, *writer);
+        platform = recorder.get();
+    }
 
     std::unique_ptr<Content::Autoplayer> autoplayer;
-    std::unique_ptr<Content::CollectTally> tally;
+    const Content::CollectTally tally(scene.shared->ballCollected);
     if (options.autoplay) {
-        autoplayer = std::make_unique<Content::Autoplayer>(scene);
-        tally = std::make_unique<Content::CollectTally>(scene.shared->ballCollected);
+        autoplayer = std::make_unique<Content::Autoplayer>(scene, *strength);
+        if (recorder) {
+            autoplayer->SetBoostPress([&recorder](QuillfenSDK::BrindleLink::BoostBase& io_Boost) {
+                recorder->PressBoost(io_Boost.GetName());
+                io_Boost.TrySelect();
+            });
+        }
         if (window) {
             window->SetTouchScript(autoplayer->AsTouchScript());
         } else {
@@ -162,16 +280,41 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
             io_Engine.RequestQuit();
         }
     };
-    const std::uint64_t frames = engine::Run(game, platform, run);
+    const std::uint64_t frames = engine::Run(game, *platform, run);
     std::signal(SIGINT, previousHandler);
     if (options.stats) {
         printStats(o_Output, "last", frames, game);
     }
+    const std::string digest = Content::SessionDigest::OfState(scene, tally);
 
-    if (tally) {
+    if (autoplayer) {
         o_Output << "autoplay: " << frames << " frames (" << seconds(game.GetClock().GetTimeAsDouble()) << " s of game time), "
                  << counted(autoplayer->GetLinksPlayed(), "link") << " played, " << counted(autoplayer->GetBoostsSelected(), "boost")
-                 << " used, collected " << tally->Summary() << ", " << counted(scene.levels->GetLevelsStarted(), "level") << " started\n";
+                 << " used, collected " << tally.Summary() << ", " << counted(scene.levels->GetLevelsStarted(), "level") << " started\n";
+    }
+    if (writer) {
+        writer->Finish(frames, digest);
+        o_Output << "recorded " << frames << " frames to " << options.record.string() << " (final state digest " << digest << ")\n";
+    }
+    int status = 0;
+    if (recording) {
+        o_Output << "replay: " << frames << " of " << recording->frames.size() << " recorded frames, collected " << tally.Summary()
+                 << "; final state digest " << digest << "\n";
+        if (!recording->cutShort.empty()) {
+            o_Output << "replay: the recording stops early: " << recording->cutShort << "; replayed up to frame "
+                     << recording->frames.size() << "\n";
+        }
+        const bool whole = frames == recording->frames.size();
+        if (recording->finalDigest && whole) {
+            const bool same = *recording->finalDigest == digest;
+            o_Output << "replay: " << (same ? "matches" : "DIFFERS from") << " the recorded final state digest "
+                     << *recording->finalDigest << "\n";
+            status = options.verify && !same ? 1 : 0;
+        } else if (options.verify) {
+            o_Output << "replay: nothing to verify against (" << (whole ? "the recording has no final digest" : "not every frame was played")
+                     << ")\n";
+            status = 1;
+        }
     }
     if (screenshot) {
         std::optional<engine::Image> frame = renderer.TakeCapture();
@@ -184,7 +327,7 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
         o_Output << "wrote " << options.screenshot.string() << " (" << frame->GetWidth() << "x" << frame->GetHeight()
                  << ", frame " << frames << ")\n";
     }
-    return 0;
+    return status;
 }
 
 } // namespace BrindleLink::App

@@ -77,43 +77,67 @@ std::optional<engine::Vector2> Autoplayer::screenOf(const Ball& i_Ball) const
     return engine::Vector2(screen.x, screen.y);
 }
 
-std::vector<Ball> Autoplayer::PickLink() const
+std::vector<std::pair<double, Ball>> Autoplayer::seenBalls() const
 {
-    std::vector<Ball> visible;
+    std::vector<std::pair<double, Ball>> onScreen;
+    const auto& mover = m_Game.shared->trackMover.GetValue();
     for (const Ball& ball : m_Game.shared->linkables.Items) {
+        double at = 0.0;
         if (ball && screenOf(ball)) {
-            visible.push_back(ball);
+            if (mover) {
+                mover->GetObjectPathPosition(&ball->GetSceneObject(), at);
+            }
+            onScreen.emplace_back(at, ball);
         }
     }
+    if (m_Strength.lookAhead > 0 && onScreen.size() > static_cast<std::size_t>(m_Strength.lookAhead)) {
+        // The leading balls first; equal places keep the list's order, so the pick is the same on every run.
+        std::stable_sort(onScreen.begin(), onScreen.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        onScreen.resize(static_cast<std::size_t>(m_Strength.lookAhead));
+    }
+    return onScreen;
+}
+
+std::vector<Ball> Autoplayer::PickLink() const
+{
+    const std::vector<std::pair<double, Ball>> seen = seenBalls();
     const float radius = m_Game.shared->linkRadius.GetValue();
     const float radiusSquared = radius * radius;
     // Groups: balls of one type joined by steps no longer than the link radius.
-    std::vector<bool> grouped(visible.size(), false);
+    // The best is the largest, counting a group nearer the end of the track
+    // as larger (up to kFrontWeight balls at the very end): collecting there
+    // pulls the front of the chain back.
+    std::vector<bool> grouped(seen.size(), false);
     std::vector<Ball> best;
-    for (std::size_t seed = 0; seed < visible.size(); ++seed) {
+    double bestScore = 0.0;
+    for (std::size_t seed = 0; seed < seen.size(); ++seed) {
         if (grouped[seed]) {
             continue;
         }
         std::vector<std::size_t> group{seed};
         grouped[seed] = true;
+        double front = seen[seed].first;
         for (std::size_t i = 0; i < group.size(); ++i) {
-            const Ball& member = visible[group[i]];
-            for (std::size_t other = 0; other < visible.size(); ++other) {
-                if (!grouped[other] && visible[other]->GetType() == member->GetType() &&
-                    distanceSquared(planar(visible[other]), planar(member)) <= radiusSquared) {
+            const Ball& member = seen[group[i]].second;
+            for (std::size_t other = 0; other < seen.size(); ++other) {
+                if (!grouped[other] && seen[other].second->GetType() == member->GetType() &&
+                    distanceSquared(planar(seen[other].second), planar(member)) <= radiusSquared) {
                     grouped[other] = true;
                     group.push_back(other);
+                    front = std::max(front, seen[other].first);
                 }
             }
         }
-        if (group.size() > best.size()) {
+        const double score = static_cast<double>(group.size()) + kFrontWeight * front;
+        if (static_cast<int>(group.size()) >= m_Game.data.minimumLinkLength && score > bestScore) {
+            bestScore = score;
             best.clear();
             for (std::size_t index : group) {
-                best.push_back(visible[index]);
+                best.push_back(seen[index].second);
             }
         }
     }
-    if (static_cast<int>(best.size()) < m_Game.data.minimumLinkLength) {
+    if (best.empty()) {
         return {};
     }
     return dragOrder(std::move(best), radiusSquared);
@@ -144,10 +168,7 @@ engine::Ref<engine::SceneObject> Autoplayer::densestCluster(int i_AtLeast) const
     const float radius = m_Game.powers->bomb.m_EffectRadius;
     engine::Ref<engine::SceneObject> best;
     int bestCount = std::max(i_AtLeast, kBombCluster) - 1;
-    for (const auto& ball : m_Game.shared->linkables.Items) {
-        if (!ball || !screenOf(ball)) {
-            continue;
-        }
+    for (const auto& [at, ball] : seenBalls()) {
         std::vector<QuillfenSDK::CollectableObjectRuntimeScriptableCollection::Item> inReach;
         m_Game.shared->collectables.GetCollectablesInRadius(planar(ball), radius, inReach);
         const int count = static_cast<int>(inReach.size());
@@ -159,18 +180,30 @@ engine::Ref<engine::SceneObject> Autoplayer::densestCluster(int i_AtLeast) const
     return best;
 }
 
+void Autoplayer::pressBoost(QuillfenSDK::BrindleLink::BoostBase& io_Boost)
+{
+    if (m_BoostPress) {
+        m_BoostPress(io_Boost);
+    } else {
+        io_Boost.TrySelect();
+    }
+}
+
 bool Autoplayer::tryBoost()
 {
+    if (!m_Strength.useBoosts) {
+        return false;
+    }
     BoostsAndCombos& powers = *m_Game.powers;
     if (canSelect(powers.hammer)) {
         if (auto ball = leadingBallInDanger()) {
-            powers.hammer.TrySelect();
+            pressBoost(powers.hammer);
             m_TapTarget = ball;
         }
     }
     if (!m_TapTarget && canSelect(powers.bomb)) {
         if (auto cluster = densestCluster(static_cast<int>(m_Path.size()) + 1)) {
-            powers.bomb.TrySelect();
+            pressBoost(powers.bomb);
             m_TapTarget = cluster;
         }
     }
@@ -179,9 +212,9 @@ bool Autoplayer::tryBoost()
         return true;
     }
     if (m_Path.empty() && canSelect(powers.shuffle) && m_Game.shared->trackObjects.GetItemCount() > 0) {
-        powers.shuffle.TrySelect(); // selecting is using: no target
+        pressBoost(powers.shuffle); // selecting is using: no target
         ++m_BoostsSelected;
-        m_Wait = kThinkFrames;
+        m_Wait = m_Strength.reactionSeconds;
         return true;
     }
     return false;
@@ -203,7 +236,7 @@ void Autoplayer::tap(engine::TouchTracker& io_Touches)
     // A target gone before the press leaves the boost selected for the next target.
     m_TapDown = false;
     m_TapTarget.Reset();
-    m_Wait = kThinkFrames;
+    m_Wait = m_Strength.reactionSeconds;
 }
 
 void Autoplayer::press(engine::TouchTracker& io_Touches)
@@ -211,7 +244,7 @@ void Autoplayer::press(engine::TouchTracker& io_Touches)
     // A boost still waiting for a press whose target went away is cancelled
     // (a second press on a boost's button does that), so links play again.
     if (const auto& waiting = m_Game.shared->selectedBoost.GetValue(); waiting && !waiting->GetIsEffectActive()) {
-        waiting->TrySelect();
+        pressBoost(*waiting);
     }
     m_Path = PickLink();
     if (tryBoost()) {
@@ -219,17 +252,17 @@ void Autoplayer::press(engine::TouchTracker& io_Touches)
     }
     const std::optional<engine::Vector2> first = m_Path.empty() ? std::nullopt : screenOf(m_Path.front());
     if (!first) {
-        m_Wait = kThinkFrames / 2;
+        m_Wait = m_Strength.reactionSeconds / 2.0f;
         return;
     }
     m_Finger = *first;
     io_Touches.Down(kFinger, m_Finger);
     m_Pressed = true;
     m_Next = 1;
-    m_FramesLeft = kFramesPerBall;
+    m_DragLeft = m_Strength.secondsPerBall;
 }
 
-void Autoplayer::drag(engine::TouchTracker& io_Touches)
+void Autoplayer::drag(engine::TouchTracker& io_Touches, float i_Seconds)
 {
     // Balls collected or gone meanwhile are skipped; the finger then heads for the next.
     while (m_Next < m_Path.size() && !screenOf(m_Path[m_Next])) {
@@ -238,27 +271,32 @@ void Autoplayer::drag(engine::TouchTracker& io_Touches)
     if (m_Next >= m_Path.size()) {
         io_Touches.Up(kFinger, m_Finger);
         m_Pressed = false;
-        m_Wait = kThinkFrames;
+        m_Wait = m_Strength.reactionSeconds;
         ++m_LinksPlayed;
         return;
     }
     const engine::Vector2 target = *screenOf(m_Path[m_Next]);
-    m_Finger += (target - m_Finger) / static_cast<float>(m_FramesLeft);
+    // This frame's share of the way left to the next ball, which keeps rolling.
+    const float share = m_DragLeft > i_Seconds ? i_Seconds / m_DragLeft : 1.0f;
+    m_Finger += (target - m_Finger) * share;
     io_Touches.Move(kFinger, m_Finger);
-    if (--m_FramesLeft == 0) {
+    m_DragLeft -= i_Seconds;
+    if (m_DragLeft <= 0.0f) {
         ++m_Next;
-        m_FramesLeft = kFramesPerBall;
+        m_DragLeft = m_Strength.secondsPerBall;
     }
 }
 
 void Autoplayer::Play(std::uint64_t, engine::TouchTracker& io_Touches)
 {
+    // The frame about to run lasts as long as the last one did.
+    const float seconds = engine::Engine::Current().GetClock().GetUnscaledDeltaTime();
     if (m_Pressed) {
-        drag(io_Touches);
+        drag(io_Touches, seconds);
     } else if (m_TapTarget || m_TapDown) {
         tap(io_Touches);
-    } else if (m_Wait > 0) {
-        --m_Wait;
+    } else if (m_Wait > 0.0f) {
+        m_Wait -= seconds;
     } else {
         press(io_Touches);
     }

@@ -7,7 +7,9 @@
 #include "sdk/Scripts/Systems/Link_System/LinkableObject.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace BrindleLink::Content {
@@ -23,18 +25,33 @@ namespace BrindleLink::Content {
 // on screen the shuffle. There are no boost buttons yet, so it selects a
 // boost through the boost's own selection (what a button press calls) and
 // then taps its target through the touch list.
+//
+// Its strength is authored (GameData::PlayerStrength): a reaction time
+// after every move, a drag time per ball, and a look-ahead, the number of
+// balls of the chain it takes in counted from the leading one (a person
+// watches the front of the chain, not all of it). Times run on the engine's
+// unscaled clock, so a headless run is the same on every machine.
 class Autoplayer {
 public:
     // A finger id above the ones a real hand uses, so both can play at once.
     static constexpr int kFinger = 9;
-    static constexpr int kFramesPerBall = 5;
-    static constexpr int kThinkFrames = 18;
     // Path position past which the leading ball is hammered.
     static constexpr double kDangerPathPosition = 0.93;
+    // How many balls a group at the very end of the track counts for beyond its own.
+    static constexpr double kFrontWeight = 3.0;
     // Balls within the bomb's reach that make a press worth a bomb.
     static constexpr int kBombCluster = 4;
 
-    explicit Autoplayer(const GameScene& i_Game) : m_Game(i_Game) {}
+    // Full strength: the first authored strength.
+    explicit Autoplayer(const GameScene& i_Game) : Autoplayer(i_Game, i_Game.data.players.front()) {}
+    Autoplayer(const GameScene& i_Game, GameData::PlayerStrength i_Strength)
+        : m_Game(i_Game), m_Strength(std::move(i_Strength)), m_Wait(m_Strength.reactionSeconds)
+    {
+    }
+
+    // What selecting a boost does: by default the boost's own TrySelect (what
+    // its button calls); a recording puts itself in between.
+    void SetBoostPress(std::function<void(QuillfenSDK::BrindleLink::BoostBase&)> i_Press) { m_BoostPress = std::move(i_Press); }
 
     // One frame of touches; made to be a platform's touch script.
     void Play(std::uint64_t i_Frame, engine::TouchTracker& io_Touches);
@@ -51,9 +68,12 @@ public:
     int GetBoostsSelected() const { return m_BoostsSelected; }
 
 private:
+    // The balls it takes in (on screen, and within the look-ahead), with their path positions.
+    std::vector<std::pair<double, engine::Ref<QuillfenSDK::LinkableObject>>> seenBalls() const;
+    void pressBoost(QuillfenSDK::BrindleLink::BoostBase& io_Boost);
     std::optional<engine::Vector2> screenOf(const engine::Ref<QuillfenSDK::LinkableObject>& i_Ball) const;
     void press(engine::TouchTracker& io_Touches);
-    void drag(engine::TouchTracker& io_Touches);
+    void drag(engine::TouchTracker& io_Touches, float i_Seconds);
     void tap(engine::TouchTracker& io_Touches);
     // Selects a boost that helps now (and aims its tap); false when none does.
     bool tryBoost();
@@ -63,10 +83,12 @@ private:
     engine::Ref<engine::SceneObject> densestCluster(int i_AtLeast) const;
 
     const GameScene& m_Game;
+    GameData::PlayerStrength m_Strength;
+    std::function<void(QuillfenSDK::BrindleLink::BoostBase&)> m_BoostPress;
     std::vector<engine::Ref<QuillfenSDK::LinkableObject>> m_Path;
     std::size_t m_Next = 0;
-    int m_FramesLeft = 0;
-    int m_Wait = kThinkFrames;
+    float m_DragLeft = 0.0f; // seconds to the next ball of the path
+    float m_Wait;            // seconds until it acts again
     bool m_Pressed = false;
     engine::Vector2 m_Finger{0.0f};
     int m_LinksPlayed = 0;

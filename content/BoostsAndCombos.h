@@ -30,6 +30,7 @@ struct BoostsAndCombos {
 
     // In the order a released link tries them.
     std::array<QuillfenSDK::BrindleLink::Combo*, 3> Combos() const { return {&discoCombo, &bombCombo, &rocketCombo}; }
+    std::array<QuillfenSDK::BrindleLink::BoostBase*, 3> Boosts() const { return {&bomb, &hammer, &shuffle}; }
 };
 
 } // namespace BrindleLink::Content

@@ -100,6 +100,12 @@ engine::Color GameData::ReadColor(const engine::JsonNode& i_Value)
     return {channels[0], channels[1], channels[2], channels[3]};
 }
 
+const GameData::PlayerStrength* GameData::FindPlayer(const std::string& i_Name) const
+{
+    const auto at = std::find_if(players.begin(), players.end(), [&](const PlayerStrength& p) { return p.name == i_Name; });
+    return at == players.end() ? nullptr : &*at;
+}
+
 GameData::WorldRect GameData::TrackArea(float i_HalfWidth) const
 {
     const PlayArea& area = playArea;
@@ -319,7 +325,7 @@ GameData::Flight readFlight(const engine::JsonNode& i_Node)
 GameData GameData::Read(const engine::JsonNode& i_Game, const std::filesystem::path& i_Folder)
 {
     onlyFields(i_Game, {"camera", "playArea", "background", "track", "link", "balls", "levels", "progress", "coins",
-                        "boosts", "combos", "goalBar", "collectFlight", "shuffleFlight"});
+                        "boosts", "combos", "goalBar", "collectFlight", "shuffleFlight", "autoplayer"});
     GameData data;
     const engine::JsonNode camera = i_Game["camera"];
     onlyFields(camera, {"orthographicSize"});
@@ -428,6 +434,20 @@ GameData GameData::Read(const engine::JsonNode& i_Game, const std::filesystem::p
     data.goalBar.fontSize = bar["fontSize"].AsIntIn(1, 1000);
     data.goalBar.panelColor = ReadColor(bar["panelColor"]);
     data.goalBar.textColor = ReadColor(bar["textColor"]);
+
+    const engine::JsonNode players = i_Game["autoplayer"];
+    for (const auto& [name, player] : players.Fields()) {
+        onlyFields(player, {"reactionSeconds", "secondsPerBall", "lookAhead", "useBoosts"});
+        GameData::PlayerStrength read{name, 0.0f, 0.0f, 0, true};
+        read.reactionSeconds = player["reactionSeconds"].AsFloatIn(0.0f, 60.0f);
+        read.secondsPerBall = positive(player["secondsPerBall"]);
+        read.lookAhead = player["lookAhead"].AsIntIn(0, 100000);
+        read.useBoosts = player["useBoosts"].AsBool();
+        data.players.push_back(std::move(read));
+    }
+    if (data.players.empty()) {
+        players.Fail("needs at least one player strength (the first is full strength)");
+    }
 
     data.flight = readFlight(i_Game["collectFlight"]);
     data.shuffleFlight = readFlight(i_Game["shuffleFlight"]);

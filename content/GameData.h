@@ -52,6 +52,17 @@ struct GameData {
         int goalBar = 0;
         int boostRow = 0;
     };
+    // How the autoplayer plays: how long it takes to react after each move
+    // and to drag from one ball to the next, how many balls of the chain it
+    // takes in (counted from the leading one; 0: every ball on screen), and
+    // whether it uses boosts.
+    struct PlayerStrength {
+        std::string name;
+        float reactionSeconds = 0.0f;
+        float secondsPerBall = 0.0f;
+        int lookAhead = 0;
+        bool useBoosts = true;
+    };
     // A rectangle in world units.
     struct WorldRect {
         float minX = 0.0f;
@@ -85,6 +96,7 @@ struct GameData {
     std::vector<TrackShape> tracks;          // those the levels use, in the order first used
     std::vector<std::filesystem::path> goalFiles; // the goal generators' data, read once the types exist
     std::vector<Level> levels;               // in play order
+    std::vector<PlayerStrength> players;     // the first is full strength
     bool shuffleAfterLast = false;           // past the last level: a seeded shuffle, else the list again
     int shuffleSeed = 0;
 
@@ -157,6 +169,9 @@ struct GameData {
     // A track file; the track with its edges must stay inside i_Area.
     static TrackShape ReadTrackShape(const engine::JsonNode& i_Track, std::string i_Name, const WorldRect& i_Area,
                                      float i_HalfWidth);
+
+    // The player strength of that name; nullptr when there is none.
+    const PlayerStrength* FindPlayer(const std::string& i_Name) const;
 
     // Where the track's centre line may run: the play area in world units
     // (the camera shows the reference screen's height), less i_HalfWidth.

@@ -12,6 +12,7 @@ void LevelFlow::end(engine::CallbackList<>& i_Announce, bool i_Won)
         return;
     }
     m_Playing = false;
+    ++(i_Won ? m_Won : m_Failed);
     if (i_Won) {
         // A win is kept before anyone hears of it (the analytics report among
         // them), so a crash in between can never leave a reported win unsaved.

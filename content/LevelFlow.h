@@ -49,6 +49,8 @@ public:
 
     bool IsPlaying() const { return m_Playing; }
     int GetLevelsStarted() const { return m_Started; }
+    int GetLevelsWon() const { return m_Won; }
+    int GetLevelsFailed() const { return m_Failed; }
 
 protected:
     void OnEnable() override;
@@ -65,6 +67,8 @@ private:
     bool m_Playing = false;
     bool m_BuildPending = false;
     int m_Started = 0;
+    int m_Won = 0;
+    int m_Failed = 0;
 };
 
 } // namespace BrindleLink::Content

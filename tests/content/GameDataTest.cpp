@@ -122,12 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "collectFlight.moveEase", "'Wobbly' is not an ease"},
         BadDataCase{"BurstRadiiSwapped", "game.json", [](auto& d) { d["collectFlight"]["burstMaxRadius"] = 0.1; },
                     "collectFlight.burstMaxRadius", "0.1"},
-        BadDataCase{"NumberTooLargeForAnyType", "levels/first-level.json", [](auto& d) { d["gap"] = "raw:1e400"; }, "gap",
+        BadDataCase{"NumberTooLargeForAnyType", "levels.json", [](auto& d) { d["levels"][0]["gap"] = "raw:1e400"; }, "levels[0].gap",
                     "number overflow"},
-        BadDataCase{"NumberTooLargeInAList", "levels/first-level.json",
+        BadDataCase{"NumberTooLargeInAList", "tracks/serpentine.json",
                     [](auto& d) { d["spline"]["knots"][1]["position"][1] = "raw:-1e999"; }, "spline.knots[1].position[1]",
                     "number overflow"},
-        BadDataCase{"TrackTooLongToMeasure", "levels/first-level.json",
+        BadDataCase{"TrackTooLongToMeasure", "tracks/serpentine.json",
                     [](auto& d) {
                         d["spline"]["knots"][0]["position"] = {-3.0e38, -3.0e38};
                         d["spline"]["knots"][1]["position"] = {3.0e38, 3.0e38};
