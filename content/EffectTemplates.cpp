@@ -117,6 +117,7 @@ Effect& comboBall(engine::SceneObject& io_Root, const SharedAssets& i_Shared)
     listener.m_Events.emplace_back(&i_Shared.ballCollected);
     listener.m_OnEventRaised.Bind(checker, &DistanceChecker::Check);
     checker.m_OnCloseEnough.BindCall(effect, [&effect] { effect.StartSequence(); });
+    checker.m_OnCloseEnough.Bind(static_cast<QuillfenSDK::EventBase<>&>(i_Shared.comboWentOff), &QuillfenSDK::EventBase<>::Raise);
     checker.m_OnCloseEnough.Bind(static_cast<engine::Component&>(listener), &engine::Component::SetEnabled, false);
     return effect;
 }

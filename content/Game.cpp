@@ -289,7 +289,8 @@ void addLevels(engine::Engine& io_Engine, const GameData& i_Data, SharedAssets& 
 
 } // namespace
 
-GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_DataFolder)
+GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_DataFolder,
+                    const std::filesystem::path& i_SoundFolder)
 {
     GameScene game;
     game.data = GameData::Load(i_DataFolder);
@@ -311,6 +312,7 @@ GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_Da
     addBoostSpawnPoint(scene, data, shared);
     game.goalBar = GoalBar::Build(io_Engine, data, shared, *game.effects, game.types);
     addLevels(io_Engine, data, shared, balls, game);
+    game.feedback = Feedback::Build(io_Engine, FeedbackData::Load(i_DataFolder), i_SoundFolder, game);
     return game;
 }
 

@@ -5,6 +5,7 @@
 #include "Project_Specific/Scripts/Builders/LevelBuilder.h"
 #include "content/BoostsAndCombos.h"
 #include "content/EffectTemplates.h"
+#include "content/Feedback.h"
 #include "content/LevelFlow.h"
 #include "content/SharedAssets.h"
 #include "engine/camera/Camera.h"
@@ -33,6 +34,7 @@ struct GameScene {
     engine::Ref<QuillfenSDK::BrindleLink::LevelBuilder> builder;
     engine::Ref<LevelFlow> levels;
     GoalBar goalBar;
+    std::unique_ptr<Feedback> feedback;
 };
 
 } // namespace BrindleLink::Content

@@ -89,6 +89,7 @@ struct SharedAssets {
     QuillfenSDK::BrindleLink::BoostRuntimeScriptableVariable& selectedBoost;
     QuillfenSDK::TransformRuntimeScriptableVariable& boostSpawnPoint;
     QuillfenSDK::Event& hammerHit;
+    QuillfenSDK::Event& comboWentOff; // a combo ball's effect has started
     QuillfenSDK::IntRuntimeScriptableVariable& comboPoints; // the length of the link being made
     // What the purchase page shows (the page itself is still to come).
     QuillfenSDK::StringRuntimeScriptableVariable& purchaseBoostName;

@@ -67,8 +67,9 @@ void renderNote(const SynthNote& i_Note, int i_Rate, Noise& io_Noise, std::vecto
     const float octaves = std::max(i_Note.bandwidth, 0.05f);
     const float span = std::pow(2.0f, octaves);
     const float damping = (span - 1.0f) / std::sqrt(span);
-    float low = 0.0f;
-    float band = 0.0f;
+    // Two band-pass stages in a row: steeper sides, so no hiss far above the band.
+    float low[2] = {0.0f, 0.0f};
+    float band[2] = {0.0f, 0.0f};
     float phase = 0.0f;
     for (std::size_t i = 0; i < count; ++i) {
         const float t = static_cast<float>(i) / rate;
@@ -95,10 +96,13 @@ void renderNote(const SynthNote& i_Note, int i_Rate, Noise& io_Noise, std::vecto
         case SynthNote::eWave::Noise: {
             // Stable up to about a sixth of the sample rate.
             const float f = 2.0f * std::sin(std::numbers::pi_v<float> * std::min(hz, rate / 6.0f) / rate);
-            low += f * band;
-            const float high = io_Noise.Next() - low - damping * band;
-            band += f * high;
-            value = band;
+            value = io_Noise.Next();
+            for (int stage = 0; stage < 2; ++stage) {
+                low[stage] += f * band[stage];
+                const float high = value - low[stage] - damping * band[stage];
+                band[stage] += f * high;
+                value = band[stage];
+            }
             break;
         }
         }

@@ -10,7 +10,7 @@
 namespace engine {
 
 // A small deterministic synthesizer for the game's own sounds: notes of a
-// basic wave (band-limited square and saw, white noise through a band-pass)
+// basic wave (band-limited square and saw, white noise through two band-pass stages)
 // with a linear attack, an exponential decay and a fade to silence at the
 // note's end, so no sound starts or stops with a click.
 struct SynthNote {

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "content/FeedbackData.h"
+#include "engine/core/Ref.h"
+#include "Project_Specific/Scripts/Other/VignetteTween.h"
+#include "sdk/Scripts/Audio/Scriptable_Audio/ScriptableAudio.h"
+#include "sdk/Scripts/Haptics/Scriptable_Haptic/ScriptableHaptic.h"
+#include "sdk/Scripts/Variables/Variables/BoolVariable.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace BrindleLink::Content {
+
+struct GameScene;
+
+// The game's sounds, vibrations, music and danger vignette, wired to the
+// moments of play. The three persisted switches are the records the settings
+// toggles bind to; each assignment reaches its run-time switch (which the
+// sound and haptic assets read) and silences at once.
+struct Feedback {
+    QuillfenSDK::BoolVariable soundSwitch;
+    QuillfenSDK::BoolVariable musicSwitch;
+    QuillfenSDK::BoolVariable hapticsSwitch;
+    engine::Ref<QuillfenSDK::BoolRuntimeScriptableVariable> soundOn;
+    engine::Ref<QuillfenSDK::BoolRuntimeScriptableVariable> musicOn;
+    engine::Ref<QuillfenSDK::BoolRuntimeScriptableVariable> hapticsOn;
+    std::map<std::string, engine::Ref<QuillfenSDK::ScriptableAudio>> sounds;   // by moment
+    std::map<std::string, engine::Ref<QuillfenSDK::ScriptableHaptic>> haptics; // by moment
+    engine::Ref<engine::AudioClip> music;
+    engine::Ref<QuillfenSDK::VignetteTween> vignette;
+
+    // Loads the clips from i_SoundFolder; a clip that cannot be read is
+    // reported on stderr (naming the file) and the game goes on without it.
+    static std::unique_ptr<Feedback> Build(engine::Engine& io_Engine, const FeedbackData& i_Data,
+                                           const std::filesystem::path& i_SoundFolder, GameScene& io_Game);
+    // Where the build puts the sounds it makes.
+    static std::filesystem::path DefaultSoundFolder();
+
+    // Plays a moment's sound and vibration.
+    void Play(const std::string& i_Moment) const;
+};
+
+} // namespace BrindleLink::Content
