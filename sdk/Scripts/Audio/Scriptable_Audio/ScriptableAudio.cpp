@@ -112,7 +112,7 @@ engine::AudioSource& ScriptableAudio::createAudioSource(const engine::Vector3& i
     }
     std::vector<engine::Ref<engine::AudioClip>> clips;
     std::copy_if(m_Clips.begin(), m_Clips.end(), std::back_inserter(clips), [](const auto& i_Clip) { return i_Clip.IsSet(); });
-    source->m_Clip = clips[static_cast<std::size_t>(current.GetRandom().Range(0, static_cast<int>(clips.size())))];
+    source->m_Clip = clips[static_cast<std::size_t>(m_Random.Range(0, static_cast<int>(clips.size())))];
     source->m_PlayOnAwake = false;
     source->SetSpatialBlend(m_SpatialBlend);
     source->SetLoop(m_Loop);
@@ -152,14 +152,13 @@ void ScriptableAudio::increasePlayCount()
     }
 }
 
-float ScriptableAudio::getPitch() const
+float ScriptableAudio::getPitch()
 {
     if (!m_IsDynamicPitch) {
         return m_Pitch;
     }
-    engine::Random& random = engine::Engine::Current().GetRandom();
     if (!m_IsIncrementalPitch) {
-        return random.Range(m_PitchRange.x, m_PitchRange.y);
+        return m_Random.Range(m_PitchRange.x, m_PitchRange.y);
     }
     const float low = m_IncrementalPitchRange.x;
     const float high = m_IncrementalPitchRange.y;
@@ -167,12 +166,12 @@ float ScriptableAudio::getPitch() const
     return FloatExtensions::Remap(static_cast<float>(m_PlayCounter), 0.0f, static_cast<float>(steps), low, high);
 }
 
-float ScriptableAudio::getVolume() const
+float ScriptableAudio::getVolume()
 {
     if (!m_RandomizeVolume) {
         return m_Volume;
     }
-    return engine::Engine::Current().GetRandom().Range(m_VolumeRange.x, m_VolumeRange.y);
+    return m_Random.Range(m_VolumeRange.x, m_VolumeRange.y);
 }
 
 void ScriptableAudio::DestroyActiveAudioSources()

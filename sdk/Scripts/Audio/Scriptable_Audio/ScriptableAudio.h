@@ -7,6 +7,7 @@
 #include "engine/events/CallbackList.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Template.h"
+#include "engine/time/Random.h"
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/BoolRuntimeScriptableVariable.h"
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/TransformRuntimeScriptableVariable.h"
 
@@ -21,6 +22,8 @@ namespace QuillfenSDK {
 // real time. A play is refused while the sound switch is off, within the
 // minimum interval of the last start, or, for a single-instance sound, while
 // an earlier source is registered. An asset without clips plays nothing.
+// Its random picks come from a generator of its own, so sounds (on or off)
+// never change the game's seeded random numbers.
 class ScriptableAudio : public engine::Asset {
 public:
     engine::Ref<BoolRuntimeScriptableVariable> m_IsSoundOn;
@@ -64,8 +67,10 @@ private:
     engine::AudioSource& createAudioSource(const engine::Vector3& i_Position);
     void playSource(engine::AudioSource& i_Source);
     void increasePlayCount();
-    float getPitch() const;
-    float getVolume() const;
+    float getPitch();
+    float getVolume();
+
+    engine::Random m_Random{1};
 };
 
 } // namespace QuillfenSDK
