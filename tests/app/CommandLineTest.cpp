@@ -69,6 +69,15 @@ TEST(CommandLineTest, BadCommandLinesNameTheOption)
         {{"--screenshot", "out.png"}, "--screenshot needs --frames"},
         {{"--fast\n--frames\x1b[2J"}, "'--fast\\x0a--frames\\x1b[2J'"},
         {{"--frames", "1\r\n"}, "'1\\x0d\\x0a'"},
+        {{"--report", "speed"}, "--report: 'speed' is not a report"},
+        {{"--runs", "5"}, "--runs goes with --report"},
+        {{"--report", "difficulty", "--runs", "0"}, "--runs: '0'"},
+        {{"--report", "difficulty", "--autoplay"}, "cannot be combined with --autoplay"},
+        {{"--verify"}, "--verify goes with --replay"},
+        {{"--strength", "human"}, "--strength goes with --autoplay"},
+        {{"--replay", "a.jsonl", "--seed", "3"}, "--replay cannot be combined with --seed"},
+        {{"--replay", "a.jsonl", "--record", "b.jsonl"}, "--replay cannot be combined with --record"},
+        {{"--record", ""}, "--record: the file name is empty"},
     };
     for (const Case& c : cases) {
         try {
@@ -92,6 +101,8 @@ TEST(CommandLineTest, UnusablePathsAreRefusedBeforeTheRun)
         std::filesystem::path store;
         std::filesystem::path screenshot;
         std::string_view mentions;
+        std::filesystem::path record = {};
+        std::filesystem::path replay = {};
     };
     const Case cases[] = {
         {"store under a plain file", plain / "store.sqlite3", "", "is not a folder"},
@@ -101,12 +112,18 @@ TEST(CommandLineTest, UnusablePathsAreRefusedBeforeTheRun)
         {"screenshot in a missing folder", "", folder.Path() / "none" / "shot.png", "is not a folder"},
         {"screenshot under a plain file", "", plain / "shot.png", "is not a folder"},
         {"screenshot is a folder", "", folder.Path() / "dir.png", "is not a file"},
+        {"recording in a missing folder", "", "", "--record", folder.Path() / "none" / "a.jsonl"},
+        {"recording is a folder", "", "", "--record: ", folder.Path() / "dir.png"},
+        {"replay of a missing file", "", "", "is not a readable file", "", folder.Path() / "none.jsonl"},
+        {"replay of a folder", "", "", "is not a readable file", "", folder.Path()},
     };
     std::filesystem::create_directory(folder.Path() / "dir.png");
     for (const Case& c : cases) {
         CommandLineOptions options;
         options.store = c.store;
         options.screenshot = c.screenshot;
+        options.record = c.record;
+        options.replay = c.replay;
         options.frames = 1;
         try {
             CommandLine::CheckPaths(options);
