@@ -24,6 +24,11 @@ bool UseWaveOutput()
 {
     const auto folder = waveFolder();
     std::filesystem::create_directories(folder);
+    static const bool s_RemovedAtExit = std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(waveFolder(), ignored);
+    }) == 0;
+    (void)s_RemovedAtExit;
     {
         std::ofstream config(folder / "alsoft.conf");
         config << "[general]\ndrivers = wave\n\n[wave]\nfile = " << (folder / "out.wav").string() << "\n";
@@ -42,7 +47,16 @@ bool UseWaveOutput()
 
 engine::AudioSamples ReadWaveOutput()
 {
-    engine::AudioSamples sound = engine::DecodeAudioFile(waveFolder() / "out.wav");
+    const auto recording = waveFolder() / "out.wav";
+    // For listening: BRINDLE_KEEP_WAVE=DIR keeps each recording as DIR/<test>.wav.
+    if (const char* keep = std::getenv("BRINDLE_KEEP_WAVE")) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "recording";
+        std::filesystem::create_directories(keep);
+        std::filesystem::copy_file(recording, std::filesystem::path(keep) / (name + ".wav"),
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
+    engine::AudioSamples sound = engine::DecodeAudioFile(recording);
     if (sound.channels > 1) {
         const auto channels = static_cast<std::size_t>(sound.channels);
         std::vector<float> mono(sound.GetFrameCount());

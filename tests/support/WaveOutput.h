@@ -18,7 +18,8 @@ namespace testsupport {
 // process. Returns false (the test should skip) when OpenAL already started
 // with another output.
 bool UseWaveOutput();
-// The file the last closed device wrote, mixed down to mono.
+// The file the last closed device wrote, mixed down to mono. With
+// BRINDLE_KEEP_WAVE=DIR set, the file is also kept as DIR/<suite.test>.wav.
 engine::AudioSamples ReadWaveOutput();
 
 // Measurements of mono samples.
