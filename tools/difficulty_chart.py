@@ -38,12 +38,9 @@ def main(source, target):
     axes[0].set_ylim(0, 105)
     axes[0].legend(title="autoplayer", loc="lower left")
     axes[0].set_title(f"Difficulty: {report['runs']} plays per level and strength (seeds 1..{report['runs']})")
-    axes[-1].set_xlabel("level")
+    axes[-1].set_xlabel("level, and under it the number of ball types in play")
     axes[-1].set_xticks(numbers)
-    for entry in levels:
-        axes[-1].annotate(f"{entry['types']}", (entry["level"], 0), textcoords="offset points", xytext=(0, -28),
-                          ha="center", fontsize=7, color="grey")
-    fig.text(0.01, 0.01, "grey numbers: ball types in play", fontsize=7, color="grey")
+    axes[-1].set_xticklabels([f"{entry['level']}\n{entry['types']}" for entry in levels], fontsize=8)
     fig.tight_layout()
     fig.savefig(target, dpi=110)
 

@@ -13,7 +13,7 @@ namespace BrindleLink::Content {
 namespace {
 
 
-class Levels : public testsupport::EngineTest {
+class AuthoredLevels : public testsupport::EngineTest {
 protected:
     GameScene game = BuildGame(Engine());
 
@@ -29,7 +29,7 @@ protected:
 
 // Each level of the list builds its own track with the level's goals, and
 // both the goals and the balls that come are of the types in play there.
-TEST_F(Levels, EveryLevelBuildsWithGoalsAndBallsOfItsTypes)
+TEST_F(AuthoredLevels, EveryLevelBuildsWithGoalsAndBallsOfItsTypes)
 {
     RunFrames(1);
     auto& builder = *game.builder;
@@ -60,7 +60,7 @@ TEST_F(Levels, EveryLevelBuildsWithGoalsAndBallsOfItsTypes)
 // Every track file, not only those the levels use, stays with its full
 // width inside the part of the 1080 x 2340 reference screen between the safe
 // area, the goal bar and the boost row, as the camera shows it.
-TEST_F(Levels, EveryTrackFitsBetweenTheGoalBarAndTheBoostRow)
+TEST_F(AuthoredLevels, EveryTrackFitsBetweenTheGoalBarAndTheBoostRow)
 {
     const GameData& data = game.data;
     ASSERT_EQ(Engine().GetScreen().GetWidth(), data.playArea.referenceWidth);
@@ -91,7 +91,7 @@ TEST_F(Levels, EveryTrackFitsBetweenTheGoalBarAndTheBoostRow)
 
 // Past the last level the list is shuffled as authored: a level index
 // beyond it gets the pick of the seeded draws, the same on every run.
-TEST_F(Levels, PastTheLastLevelTheAuthoredShufflePicks)
+TEST_F(AuthoredLevels, PastTheLastLevelTheAuthoredShufflePicks)
 {
     ASSERT_TRUE(game.data.shuffleAfterLast);
     const int count = static_cast<int>(game.data.levels.size());
