@@ -7,6 +7,7 @@
 #include "app/DifficultyReport.h"
 #include "app/Recording.h"
 #include "engine/analytics/AnalyticsService.h"
+#include "engine/haptics/HapticsSystem.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/RenderSystem.h"
@@ -206,6 +207,8 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     auto& renderer = game.GetSystem<engine::RenderSystem>();
     if (!window) {
         headless = std::make_unique<engine::HeadlessPlatform>();
+        // Nobody holds a headless game: its vibrations are only recorded.
+        game.GetSystem<engine::HapticsSystem>().SetBackend(std::make_unique<engine::RecordingHapticBackend>());
         if (screenshot) {
             // A replay draws at its recorded size, so its touches land where they did.
             const engine::SdlPlatform::Settings size;
