@@ -9,6 +9,7 @@
 #include "engine/analytics/AnalyticsService.h"
 #include "engine/haptics/HapticsSystem.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/ResidentMemory.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
@@ -21,7 +22,6 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 namespace BrindleLink::App {
 
@@ -59,27 +59,13 @@ int printAnalytics(const CommandLineOptions& i_Options, std::ostream& o_Output, 
 constexpr std::uint64_t kFallbackFrames = 3600; // 60 s at the headless step
 const std::filesystem::path kFallbackScreenshot = "out/autoplay.png";
 
-// Resident memory in MiB, from the kernel's own count; 0 where there is none.
-double residentMiB()
-{
-    long pages = 0;
-    long resident = 0;
-    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
-            resident = 0;
-        }
-        std::fclose(statm);
-    }
-    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 // One line of the figures a soak watches: they must stay flat over a long run.
 void printStats(std::ostream& o_Output, const char* i_When, std::uint64_t i_Frame, engine::Engine& i_Engine)
 {
     char line[160];
     std::snprintf(line, sizeof line, "stats: %s frame %llu: %zu scene objects, %zu renderers, %.1f MiB resident\n", i_When,
                   static_cast<unsigned long long>(i_Frame), i_Engine.GetScene().GetObjectCount(),
-                  i_Engine.GetSystem<engine::RenderSystem>().GetRendererCount(), residentMiB());
+                  i_Engine.GetSystem<engine::RenderSystem>().GetRendererCount(), engine::ResidentMemoryMiB());
     o_Output << line << std::flush;
 }
 

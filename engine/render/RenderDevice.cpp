@@ -62,7 +62,7 @@ std::shared_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& i_
     if (!device->m_Window) {
         throw SdlError("cannot open a window");
     }
-    device->createRenderer();
+    device->createRenderer(true);
     return device;
 }
 
@@ -75,7 +75,10 @@ std::shared_ptr<RenderDevice> RenderDevice::CreateOffscreen(int i_Width, int i_H
     if (!device->m_Window) {
         throw SdlError("cannot create an offscreen window");
     }
-    device->createRenderer();
+    // SDL's software renderer: it draws the same pixels on every machine, and
+    // behind the offscreen driver a GL renderer (EGL on a threaded software
+    // rasteriser) keeps growing by itself.
+    device->createRenderer(false);
     device->m_Target = SDL_CreateTexture(device->m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, i_Width,
                                          i_Height);
     if (!device->m_Target || SDL_SetRenderTarget(device->m_Renderer, device->m_Target) != 0) {
@@ -85,10 +88,19 @@ std::shared_ptr<RenderDevice> RenderDevice::CreateOffscreen(int i_Width, int i_H
     return device;
 }
 
-void RenderDevice::createRenderer()
+void RenderDevice::FinishOffscreenFrame()
 {
-    m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                      SDL_RENDERER_TARGETTEXTURE);
+    if (m_Target) {
+        SDL_RenderFlush(m_Renderer);
+    }
+}
+
+void RenderDevice::createRenderer(bool i_Accelerated)
+{
+    if (i_Accelerated) {
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                          SDL_RENDERER_TARGETTEXTURE);
+    }
     if (!m_Renderer) {
         // No GPU (a plain X server, the offscreen driver): SDL's software renderer draws the same.
         m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);

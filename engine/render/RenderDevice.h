@@ -77,6 +77,10 @@ public:
 
     // The pixels of an area of what was drawn (top-left origin, as SDL's).
     Image ReadPixels(const SDL_Rect& i_Area) const;
+    // Ends a frame drawn into the offscreen target. Nothing is presented
+    // there, and SDL keeps queued commands (with their vertices) until a
+    // present or a flush: without this the queue grows with every frame.
+    void FinishOffscreenFrame();
 
 private:
     struct Key {
@@ -119,7 +123,7 @@ private:
 
     RenderDevice() = default;
     TTF_Font* font(const std::string& i_Path, int i_PixelSize);
-    void createRenderer();
+    void createRenderer(bool i_Accelerated); // else (or when that fails) SDL's software renderer
     Entry upload(const Sprite& i_Sprite, const std::vector<Image::Pixel>& i_Pixels);
     void release(const Entry& i_Entry);
 

@@ -155,6 +155,7 @@ void RenderSystem::Render(Engine&)
         m_CaptureRequested = false;
         m_Capture = m_Device->ReadPixels(m_Area);
     }
+    m_Device->FinishOffscreenFrame();
 }
 
 } // namespace engine
