@@ -58,6 +58,25 @@ void BM_CallbackListInvoke(benchmark::State& state)
     benchmark::DoNotOptimize(counters.front().calls);
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count));
 }
-BENCHMARK(BM_CallbackListInvoke)->Arg(10);
+BENCHMARK(BM_CallbackListInvoke)->Arg(1)->Arg(10)->Arg(100);
+
+// Subscribing N listeners and removing them again, first to last.
+void BM_CallbackListSubscribeUnsubscribe(benchmark::State& state)
+{
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<Counter> counters(count);
+    engine::CallbackList<int> list;
+    for (auto _ : state) {
+        for (Counter& counter : counters) {
+            list.AddListener(&counter, &Counter::Add);
+        }
+        for (Counter& counter : counters) {
+            list.RemoveListener(&counter, &Counter::Add);
+        }
+    }
+    benchmark::DoNotOptimize(list.GetCount());
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(count) * 2);
+}
+BENCHMARK(BM_CallbackListSubscribeUnsubscribe)->Arg(10)->Arg(100);
 
 } // namespace

@@ -44,6 +44,24 @@ void BM_EventRaise(benchmark::State& state)
 }
 BENCHMARK(BM_EventRaise)->Arg(1)->Arg(10)->Arg(100);
 
+// One raise reaching N plain callbacks subscribed by code.
+void BM_EventRaiseCallbacks(benchmark::State& state)
+{
+    engine::Engine game(benchSettings());
+    auto& event = game.GetAssets().Create<QuillfenSDK::IntEvent>("event");
+    Counter* counter = nullptr;
+    for (int i = 0; i < state.range(0); ++i) {
+        counter = &game.GetScene().CreateObject("callback").AddComponent<Counter>();
+        event.AddListener(counter, &Counter::Count);
+    }
+    for (auto _ : state) {
+        event.Raise(1);
+    }
+    benchmark::DoNotOptimize(counter->total);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_EventRaiseCallbacks)->Arg(1)->Arg(10)->Arg(100);
+
 // Filling a runtime collection with N objects and emptying it again from the
 // front (each removal scans and shifts the list), with a count listener.
 void BM_CollectionAddRemove(benchmark::State& state)

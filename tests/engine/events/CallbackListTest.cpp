@@ -1,9 +1,11 @@
 #include "engine/events/CallbackList.h"
 #include "engine/scene/Scene.h"
+#include "support/DispatchCases.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,7 +70,31 @@ TEST_F(CallbackListTest, DesignTimeBindingsWithFixedArgumentsAndDeadTargetsSkipp
     EXPECT_EQ(log, (std::vector<std::string>{"a4"}));
 }
 
-TEST_F(CallbackListTest, ChangesDuringInvocationApplyFromTheNextOne)
+using CallbackListRig = testsupport::ListRig<engine::CallbackList<int>>;
+
+class CallbackListDuringInvocation : public ::testing::TestWithParam<testsupport::DispatchCase> {};
+
+TEST_P(CallbackListDuringInvocation, AddedFromTheNextRemovedAtOnce)
+{
+    CallbackListRig rig;
+    testsupport::RunMutationCase(GetParam(), rig);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CallbackListDuringInvocation, ::testing::ValuesIn(testsupport::MutationDuringInvocationCases()),
+                         [](const auto& i_Info) { return std::string(i_Info.param.name); });
+
+class CallbackListHandles : public ::testing::TestWithParam<testsupport::HandleCase> {};
+
+TEST_P(CallbackListHandles, SubscriptionLastsAsLongAsItsHandle)
+{
+    CallbackListRig rig;
+    testsupport::RunHandleCase(GetParam(), rig);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CallbackListHandles, ::testing::ValuesIn(testsupport::HandleCases()),
+                         [](const auto& i_Info) { return std::string(i_Info.param.name); });
+
+TEST_F(CallbackListTest, BindingsStayWhileRemovalsDuringAnInvocationApplyAtOnce)
 {
     Recorder& a = recorder("a");
     Recorder& b = recorder("b");
@@ -77,13 +103,65 @@ TEST_F(CallbackListTest, ChangesDuringInvocationApplyFromTheNextOne)
         log.push_back("first");
         list.AddListener(&b, &Recorder::Ping);
         list.RemoveListener(&a, &Recorder::Ping);
+        list.RemoveAllListeners();
     });
     list.AddListener(&a, &Recorder::Ping);
+    list.Bind(b, &Recorder::Ping);
     list.Invoke();
-    EXPECT_EQ(log, (std::vector<std::string>{"first", "aping"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "bping"}));
     log.clear();
     list.Invoke();
     EXPECT_EQ(log, (std::vector<std::string>{"first", "bping"}));
+}
+
+TEST(CallbackListCopies, ACopyHasTheEntriesAndAHandleFollowsAMovedList)
+{
+    testsupport::Calls log;
+    testsupport::DispatchReceiver a{"a", &log, {}};
+    engine::CallbackList<int> list;
+    engine::Subscription handle = list.Subscribe(&a, &testsupport::DispatchReceiver::Take);
+    const engine::CallbackList<int> copy = list;
+    engine::CallbackList<int> moved = std::move(list);
+    handle.Reset();
+    EXPECT_TRUE(moved.IsEmpty());
+    copy.Invoke(1);
+    EXPECT_EQ(log, (testsupport::Calls{"a"}));
+}
+
+// Listens to a list while enabled, through a set of handles.
+class Follower final : public engine::Component {
+public:
+    engine::CallbackList<int>* list = nullptr;
+    std::vector<int> seen;
+    void Take(int i_Value) { seen.push_back(i_Value); }
+
+protected:
+    void OnEnable() override { m_Listening += list->Subscribe(this, &Follower::Take); }
+    void OnDisable() override { m_Listening.Reset(); }
+
+private:
+    engine::Subscriptions m_Listening;
+};
+
+TEST_F(CallbackListTest, AComponentListensWhileEnabledAndLeavesWhenDestroyed)
+{
+    engine::CallbackList<int> list;
+    Follower* built = nullptr;
+    Scene().Build("follower", [&](engine::SceneObject& i_Root) {
+        built = &i_Root.AddComponent<Follower>();
+        built->list = &list;
+    });
+    Follower& follower = *built;
+    list.Invoke(1);
+    follower.SetEnabled(false);
+    list.Invoke(2);
+    follower.SetEnabled(true);
+    follower.SetEnabled(true); // enabling an enabled one subscribes nothing twice
+    list.Invoke(3);
+    EXPECT_EQ(follower.seen, (std::vector<int>{1, 3}));
+    Scene().Destroy(follower.GetSceneObject());
+    Scene().FlushDestroys();
+    EXPECT_TRUE(list.IsEmpty());
 }
 
 } // namespace

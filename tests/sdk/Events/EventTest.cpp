@@ -5,10 +5,12 @@
 #include "sdk/Scripts/Events/Events/TypeVector3Event.h"
 
 #include "support/CallLog.h"
+#include "support/DispatchCases.h"
 #include "support/EngineFixture.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace QuillfenSDK {
 namespace {
@@ -230,6 +232,39 @@ INSTANTIATE_TEST_SUITE_P(Cases, EventsDuringRaise, ::testing::Values(
         },
         {"y:1"}, {"x:2", "y:2"}}),
     [](const auto& i_Info) { return std::string(i_Info.param.name); });
+
+using EventRig = testsupport::ListRig<IntEvent>;
+
+// An event is an asset, alive while loaded: its raise reads it between the
+// phases, so unloading it from one of its own receivers is not among the cases.
+std::vector<testsupport::DispatchCase> eventMutationCases()
+{
+    auto cases = testsupport::MutationDuringInvocationCases();
+    std::erase_if(cases, [](const testsupport::DispatchCase& i_Case) { return std::string(i_Case.name) == "DestroysTheList"; });
+    return cases;
+}
+
+class EventDuringRaise : public ::testing::TestWithParam<testsupport::DispatchCase> {};
+
+TEST_P(EventDuringRaise, AddedFromTheNextRemovedAtOnce)
+{
+    EventRig rig;
+    testsupport::RunMutationCase(GetParam(), rig);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventDuringRaise, ::testing::ValuesIn(eventMutationCases()),
+                         [](const auto& i_Info) { return std::string(i_Info.param.name); });
+
+class EventHandles : public ::testing::TestWithParam<testsupport::HandleCase> {};
+
+TEST_P(EventHandles, SubscriptionLastsAsLongAsItsHandle)
+{
+    EventRig rig;
+    testsupport::RunHandleCase(GetParam(), rig);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EventHandles, ::testing::ValuesIn(testsupport::HandleCases()),
+                         [](const auto& i_Info) { return std::string(i_Info.param.name); });
 
 TEST_F(Events, NestedRaisesCompleteFirst)
 {
