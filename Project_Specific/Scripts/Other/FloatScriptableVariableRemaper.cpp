@@ -11,16 +11,14 @@ void FloatScriptableVariableRemaper::OnEnable()
         m_CurveMax = m_Curve.Evaluate(1.0f);
     }
     if (m_Value) {
-        m_Value->OnValueChanged.AddListener(this, &FloatScriptableVariableRemaper::remap);
+        m_Subscription = m_Value->OnValueChanged.Subscribe(this, &FloatScriptableVariableRemaper::remap);
         remap(m_Value->GetValue());
     }
 }
 
 void FloatScriptableVariableRemaper::OnDisable()
 {
-    if (m_Value) {
-        m_Value->OnValueChanged.RemoveListener(this, &FloatScriptableVariableRemaper::remap);
-    }
+    m_Subscription.Reset();
 }
 
 void FloatScriptableVariableRemaper::remap(float i_Value)

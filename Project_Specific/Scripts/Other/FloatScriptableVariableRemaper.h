@@ -3,6 +3,7 @@
 #include "engine/animation/AnimationCurve.h"
 #include "engine/core/Ref.h"
 #include "engine/events/CallbackList.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 #include "sdk/Scripts/Variables/Scriptable_Variables/Base/ScriptableVariableBase.h"
 
@@ -32,6 +33,7 @@ private:
 
     float m_CurveMin = 0.0f;
     float m_CurveMax = 1.0f;
+    engine::Subscription m_Subscription; // to m_Value while enabled
 };
 
 } // namespace QuillfenSDK
