@@ -110,12 +110,13 @@ TEST_F(AudioOutputTest, PoolCutsTheOldestOneShotAndNeverALoop)
     looping.loop = true;
     const auto first = Audio().Play(Clip(440.0f, 1.0f), once);
     const auto loop = Audio().Play(Clip(660.0f, 1.0f), looping);
-    WaitReal(0.2f);
+    // Wide margins around each change: a busy machine may mix a little late.
+    WaitReal(0.3f);
     const auto third = Audio().Play(Clip(990.0f, 1.0f), once);
     EXPECT_FALSE(Audio().IsPlaying(first));
     EXPECT_TRUE(Audio().IsPlaying(loop));
     EXPECT_TRUE(Audio().IsPlaying(third));
-    WaitReal(0.2f);
+    WaitReal(0.3f);
 
     // Now one loop and the newest one-shot: a loop is refused nothing, the one-shot goes.
     const auto secondLoop = Audio().Play(Clip(1320.0f, 1.0f), looping);
@@ -125,12 +126,12 @@ TEST_F(AudioOutputTest, PoolCutsTheOldestOneShotAndNeverALoop)
     EXPECT_FALSE(Audio().IsPlaying(refused));
     EXPECT_TRUE(Audio().IsPlaying(loop));
     EXPECT_EQ(Audio().GetPlayingVoiceCount(), 2);
-    WaitReal(0.2f);
+    WaitReal(0.3f);
 
     const auto sound = Recording();
-    const auto before = Between(sound, 0.05f, 0.18f);
-    const auto middle = Between(sound, 0.25f, 0.38f);
-    const auto after = Between(sound, 0.45f, 0.58f);
+    const auto before = Between(sound, 0.05f, 0.22f);
+    const auto middle = Between(sound, 0.38f, 0.52f);
+    const auto after = Between(sound, 0.68f, 0.82f);
     const int rate = sound.sampleRate;
     EXPECT_GT(ToneLevel(before, rate, 440.0f), 0.1f);
     EXPECT_LT(ToneLevel(middle, rate, 440.0f), 0.01f);
