@@ -12,6 +12,8 @@
 #include "content/Autoplayer.h"
 #include "content/Game.h"
 #include "engine/analytics/AnalyticsService.h"
+#include "engine/haptics/HapticBackend.h"
+#include "engine/haptics/HapticsSystem.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/runtime/Engine.h"
 
@@ -24,6 +26,7 @@
 #include <dlfcn.h>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <poll.h>
 #include <random>
@@ -124,6 +127,8 @@ std::int64_t argument(const engine::AnalyticsReport& i_Report, const char* i_Nam
     BrindleLink::Content::Autoplayer player(scene);
     engine::HeadlessPlatform platform;
     platform.SetTouchScript(player.AsTouchScript());
+    // As brindle-link runs headless: vibrations are only recorded.
+    game.GetSystem<engine::HapticsSystem>().SetBackend(std::make_unique<engine::RecordingHapticBackend>());
     engine::RunOptions once;
     once.maxFrames = 1;
     engine::Run(game, platform, once);
