@@ -52,6 +52,10 @@ CASES = [
       'the engine layer includes the higher Project_Specific layer']),
     ("bench/sdk/ThingBench.cpp", '#include "content/Recipes.h"\n',
      ['bench/sdk/ThingBench.cpp:1: include "content/Recipes.h": the sdk layer includes the higher content layer']),
+    # Programs beside the layers: the tools are engine-level, fuzz targets content-level.
+    ("tools/MakeThings.cpp", '#include "sdk/Scripts/Thing.h"\n',
+     ['tools/MakeThings.cpp:1: include "sdk/Scripts/Thing.h": the engine layer includes the higher sdk layer']),
+    ("fuzz/FuzzRecipes.cpp", '#include "content/Recipes.h"\n', []),
     # Angle includes, commented-out includes and unknown files are not layer questions.
     ("engine/core/Other.cpp", '#include <SDL.h>\n// #include "sdk/Scripts/Thing.h"\n#include "nowhere/X.h"\n', []),
 ]
