@@ -140,6 +140,14 @@ std::vector<Ball> Autoplayer::PickLink() const
     if (best.empty()) {
         return {};
     }
+    // A patient player lets short groups grow while the chain's front is far from the end.
+    double leading = 0.0;
+    for (const auto& [at, ball] : seen) {
+        leading = std::max(leading, at);
+    }
+    if (static_cast<int>(best.size()) < m_Strength.waitForLink && leading < m_Strength.waitWhileFrontBefore) {
+        return {};
+    }
     return dragOrder(std::move(best), radiusSquared);
 }
 

@@ -437,12 +437,14 @@ GameData GameData::Read(const engine::JsonNode& i_Game, const std::filesystem::p
 
     const engine::JsonNode players = i_Game["autoplayer"];
     for (const auto& [name, player] : players.Fields()) {
-        onlyFields(player, {"reactionSeconds", "secondsPerBall", "lookAhead", "useBoosts"});
-        GameData::PlayerStrength read{name, 0.0f, 0.0f, 0, true};
+        onlyFields(player, {"reactionSeconds", "secondsPerBall", "lookAhead", "useBoosts", "waitForLink", "waitWhileFrontBefore"});
+        GameData::PlayerStrength read{name, 0.0f, 0.0f, 0, true, 0, 0.0f};
         read.reactionSeconds = player["reactionSeconds"].AsFloatIn(0.0f, 60.0f);
         read.secondsPerBall = positive(player["secondsPerBall"]);
         read.lookAhead = player["lookAhead"].AsIntIn(0, 100000);
         read.useBoosts = player["useBoosts"].AsBool();
+        read.waitForLink = player["waitForLink"].AsIntIn(0, 1000);
+        read.waitWhileFrontBefore = player["waitWhileFrontBefore"].AsFloatIn(0.0f, 1.0f);
         data.players.push_back(std::move(read));
     }
     if (data.players.empty()) {

@@ -54,14 +54,18 @@ struct GameData {
     };
     // How the autoplayer plays: how long it takes to react after each move
     // and to drag from one ball to the next, how many balls of the chain it
-    // takes in (counted from the leading one; 0: every ball on screen), and
-    // whether it uses boosts.
+    // takes in (counted from the leading one; 0: every ball on screen),
+    // whether it uses boosts, and its patience: links shorter than
+    // waitForLink are left to grow while the leading ball is before the path
+    // position waitWhileFrontBefore.
     struct PlayerStrength {
         std::string name;
         float reactionSeconds = 0.0f;
         float secondsPerBall = 0.0f;
         int lookAhead = 0;
         bool useBoosts = true;
+        int waitForLink = 0;
+        float waitWhileFrontBefore = 0.0f;
     };
     // A rectangle in world units.
     struct WorldRect {

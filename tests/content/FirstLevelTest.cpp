@@ -129,12 +129,19 @@ TEST_F(FirstLevel, TheAutoplayerCollectsThroughTheRealInputPath)
     EXPECT_TRUE(presses == releases || presses == releases + 1) << "at most one link still being dragged";
 }
 
-// The link a player would drag: the largest group of one type in reach.
+// The link a player would drag: the largest group of one type in reach. A
+// patient player leaves a shorter group to grow while the front is early.
 TEST_F(FirstLevel, TheAutoplayerPicksAGroupOfOneTypeChainedWithinTheRadius)
 {
     RunFrames(900);
-    const auto path = Autoplayer(game).PickLink();
+    GameData::PlayerStrength eager = game.data.players.front();
+    eager.waitForLink = 0;
+    const auto path = Autoplayer(game, eager).PickLink();
     ASSERT_GE(static_cast<int>(path.size()), game.data.minimumLinkLength);
+    GameData::PlayerStrength patient = eager;
+    patient.waitForLink = static_cast<int>(path.size()) + 1;
+    patient.waitWhileFrontBefore = 1.0f;
+    EXPECT_TRUE(Autoplayer(game, patient).PickLink().empty());
     const float radius = game.data.linkRadius;
     for (std::size_t i = 1; i < path.size(); ++i) {
         EXPECT_EQ(path[i]->GetType(), path[0]->GetType());
