@@ -50,6 +50,22 @@ bool SceneObject::IsActiveInHierarchy() const
     return true;
 }
 
+bool SceneObject::IsDestroying() const
+{
+    for (const SceneObject* o = this; o; o = o->parentObject()) {
+        if (o->m_DestroyQueued) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string SceneObject::GetPath() const
+{
+    const SceneObject* parent = parentObject();
+    return parent ? parent->GetPath() + "/" + GetName() : GetName();
+}
+
 void SceneObject::SetActive(bool i_Active)
 {
     if (m_ActiveSelf == i_Active) {

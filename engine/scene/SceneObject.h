@@ -40,6 +40,14 @@ public:
     // whose active state changes.
     void SetActive(bool i_Active);
 
+    // True once this object or one of its ancestors is to be destroyed (at
+    // the end of the frame, or right now), until it is gone. What is added
+    // under an object while it is being torn down never comes to life.
+    bool IsDestroying() const;
+
+    // The names from the root down, e.g. "Root/Track/Ball 12".
+    std::string GetPath() const;
+
     template <class T, class... Args>
     T& AddComponent(Args&&... i_Args)
     {
@@ -138,7 +146,8 @@ private:
     std::vector<std::unique_ptr<Component>> m_Components;
     int m_Layer = layers::kDefault;
     bool m_ActiveSelf = true;
-    bool m_DestroyQueued = false;
+    bool m_DestroyQueued = false; // Destroy was called, or its teardown has begun
+    bool m_TearingDown = false;   // being disabled and destroyed right now
     std::size_t m_SceneSlot = 0;
 };
 
