@@ -29,8 +29,8 @@ public:
     bool IsEnabled() const { return m_Enabled; }
     void SetEnabled(bool i_Enabled);
     bool IsActiveAndEnabled() const { return m_Live; }
-    // True once this component or its object is to be destroyed (at the end
-    // of the frame, or right now), until it is gone.
+    // True once this component or its object is to be destroyed (see
+    // SceneObject::IsDestroying), until it is gone.
     bool IsDestroying() const;
 
     template <class T>

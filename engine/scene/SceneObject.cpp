@@ -50,16 +50,6 @@ bool SceneObject::IsActiveInHierarchy() const
     return true;
 }
 
-bool SceneObject::IsDestroying() const
-{
-    for (const SceneObject* o = this; o; o = o->parentObject()) {
-        if (o->m_DestroyQueued) {
-            return true;
-        }
-    }
-    return false;
-}
-
 std::string SceneObject::GetPath() const
 {
     const SceneObject* parent = parentObject();

@@ -40,10 +40,11 @@ public:
     // whose active state changes.
     void SetActive(bool i_Active);
 
-    // True once this object or one of its ancestors is to be destroyed (at
-    // the end of the frame, or right now), until it is gone. What is added
-    // under an object while it is being torn down never comes to life.
-    bool IsDestroying() const;
+    // True from the Scene::Destroy of this object until it is gone, and for
+    // everything under an object whose teardown has begun (children follow
+    // their parent's deferred destroy only when it runs). What is added under
+    // an object while it is being torn down never comes to life.
+    bool IsDestroying() const { return m_DestroyQueued; }
 
     // The names from the root down, e.g. "Root/Track/Ball 12".
     std::string GetPath() const;

@@ -100,9 +100,10 @@ TEST_F(LifecycleTest, MovesIntoOrOutOfADyingObjectAreRefused)
     }
 }
 
-// Being destroyed shows from the request on, for the object, its children and
-// its components; a delayed destroy shows once it is due. References are
-// unset once the teardown is over, before the objects are freed.
+// Being destroyed shows from the request on, for the object and its
+// components, and for its children once the teardown runs; a delayed destroy
+// shows once it is due. References are unset once the teardown is over,
+// before the objects are freed.
 TEST_F(LifecycleTest, DestroyingShowsFromTheRequestAndReferencesUnsetBeforeTheFree)
 {
     class Watcher final : public engine::Component {
@@ -138,8 +139,8 @@ TEST_F(LifecycleTest, DestroyingShowsFromTheRequestAndReferencesUnsetBeforeTheFr
     Scene().Destroy(siblingProbe);
     Scene().Destroy(later, 1.0f);
     EXPECT_TRUE(parent.IsDestroying());
-    EXPECT_TRUE(child.IsDestroying());
-    EXPECT_TRUE(childProbe.IsDestroying());
+    EXPECT_TRUE(parent.GetComponent<testsupport::Probe>()->IsDestroying()) << "with its object";
+    EXPECT_FALSE(child.IsDestroying()) << "it follows when the teardown runs";
     EXPECT_TRUE(siblingProbe.IsDestroying());
     EXPECT_FALSE(sibling.IsDestroying()) << "only its component goes";
     EXPECT_FALSE(later.IsDestroying()) << "not due yet";
