@@ -36,7 +36,7 @@ struct GameScene {
     engine::Ref<QuillfenSDK::BrindleLink::LevelBuilder> builder;
     engine::Ref<LevelFlow> levels;
     GoalBar goalBar;
-    std::unique_ptr<Feedback> feedback;
+    engine::Ref<Feedback> feedback;
 };
 
 } // namespace BrindleLink::Content
