@@ -51,7 +51,7 @@ void addPicture(engine::SceneObject& io_Ball, const char* i_Name, engine::Sprite
 engine::Template& BallTemplate::Create(engine::AssetLibrary& io_Assets, const SharedAssets& i_Shared,
                                        CollectableType& i_Type, engine::Sprite& i_Ball, engine::Sprite& i_Shadow)
 {
-    const SharedAssets* shared = &i_Shared;
+    const engine::Ref<const SharedAssets> shared(i_Shared);
     CollectableType* type = &i_Type;
     engine::Sprite* ball = &i_Ball;
     engine::Sprite* shadow = &i_Shadow;

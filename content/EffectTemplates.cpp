@@ -132,7 +132,7 @@ engine::Template& rocketBallTemplate(engine::AssetLibrary& io_Assets, const Shar
     auto& ball = comboBallSprite(io_Assets, "Rocket Ball", {1.0f, 0.75f, 0.3f}, {0.7f, 0.3f, 0.05f});
     auto& body = sprite(io_Assets, "Rocket", engine::ProceduralArt::RoundedRect(pixels(0.22f), pixels(0.5f), 8.0f, {0.9f, 0.9f, 0.95f}));
     auto& flame = sprite(io_Assets, "Rocket Flame", engine::ProceduralArt::Circle(pixels(0.2f), {1.0f, 0.55f, 0.1f}));
-    const SharedAssets* shared = &i_Shared;
+    const engine::Ref<const SharedAssets> shared(i_Shared);
     return recipe(io_Assets, "Rocket Combo Ball", [shared, &ball, &body, &flame](engine::SceneObject& io_Root) {
         auto& effect = comboBall<RocketComboEffect>(io_Root, *shared);
         effect.m_Visual = &picture(io_Root, "Picture", ball);
@@ -148,7 +148,7 @@ engine::Template& rocketBallTemplate(engine::AssetLibrary& io_Assets, const Shar
 engine::Template& bombBallTemplate(engine::AssetLibrary& io_Assets, const SharedAssets& i_Shared, engine::Template& i_Particles)
 {
     auto& ball = comboBallSprite(io_Assets, "Bomb Ball", {0.45f, 0.45f, 0.5f}, {0.1f, 0.1f, 0.12f});
-    const SharedAssets* shared = &i_Shared;
+    const engine::Ref<const SharedAssets> shared(i_Shared);
     return recipe(io_Assets, "Bomb Combo Ball", [shared, &ball, &i_Particles](engine::SceneObject& io_Root) {
         auto& effect = comboBall<BombComboEffect>(io_Root, *shared);
         effect.m_Visual = &picture(io_Root, "Picture", ball);
@@ -161,7 +161,7 @@ engine::Template& discoBallTemplate(engine::AssetLibrary& io_Assets, const Share
                                     engine::Template& i_Mark)
 {
     auto& ball = comboBallSprite(io_Assets, "Disco Ball", {0.95f, 0.95f, 1.0f}, {0.45f, 0.4f, 0.75f});
-    const SharedAssets* shared = &i_Shared;
+    const engine::Ref<const SharedAssets> shared(i_Shared);
     return recipe(io_Assets, "Disco Combo Ball", [shared, &ball, &i_Projectile, &i_Mark](engine::SceneObject& io_Root) {
         picture(io_Root, "Picture", ball);
         auto& effect = comboBall<DiscoBallComboEffect>(io_Root, *shared);

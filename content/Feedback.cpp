@@ -130,12 +130,11 @@ void Feedback::Play(const std::string& i_Moment) const
     }
 }
 
-std::unique_ptr<Feedback> Feedback::Build(engine::Engine& io_Engine, const FeedbackData& i_Data,
-                                          const std::filesystem::path& i_SoundFolder, GameScene& io_Game)
+Feedback& Feedback::Build(engine::Engine& io_Engine, const FeedbackData& i_Data,
+                           const std::filesystem::path& i_SoundFolder, GameScene& io_Game)
 {
-    auto feedback = std::make_unique<Feedback>();
-    Feedback& f = *feedback;
     engine::AssetLibrary& assets = io_Engine.GetAssets();
+    Feedback& f = assets.Create<Feedback>("Feedback");
     auto& audio = io_Engine.GetSystem<engine::AudioSystem>();
     auto& vibration = io_Engine.GetSystem<engine::HapticsSystem>();
     vibration.SetPresets(i_Data.hapticPresets);
@@ -214,7 +213,7 @@ std::unique_ptr<Feedback> Feedback::Build(engine::Engine& io_Engine, const Feedb
     }
     flow.m_OnLevelComplete.BindCall(owner, on("win"));
     flow.m_OnLevelFail.BindCall(owner, on("lose"));
-    return feedback;
+    return f;
 }
 
 } // namespace BrindleLink::Content

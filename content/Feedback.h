@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/FeedbackData.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
 #include "Project_Specific/Scripts/Other/VignetteTween.h"
 #include "sdk/Scripts/Audio/Scriptable_Audio/ScriptableAudio.h"
@@ -9,7 +10,6 @@
 
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 
 namespace engine {
@@ -23,8 +23,9 @@ struct GameScene;
 // The game's sounds, vibrations, music and danger vignette, wired to the
 // moments of play. The three persisted switches are the records the settings
 // toggles bind to; each assignment reaches its run-time switch (which the
-// sound and haptic assets read) and silences at once.
-struct Feedback {
+// sound and haptic assets read) and silences at once. An asset of the
+// engine's library, since the moments' callbacks refer to it.
+struct Feedback final : engine::Asset {
     QuillfenSDK::BoolVariable soundSwitch;
     QuillfenSDK::BoolVariable musicSwitch;
     QuillfenSDK::BoolVariable hapticsSwitch;
@@ -38,8 +39,8 @@ struct Feedback {
 
     // Loads the clips from i_SoundFolder; a clip that cannot be read is
     // reported on stderr (naming the file) and the game goes on without it.
-    static std::unique_ptr<Feedback> Build(engine::Engine& io_Engine, const FeedbackData& i_Data,
-                                           const std::filesystem::path& i_SoundFolder, GameScene& io_Game);
+    static Feedback& Build(engine::Engine& io_Engine, const FeedbackData& i_Data,
+                           const std::filesystem::path& i_SoundFolder, GameScene& io_Game);
     // Where the build puts the sounds it makes.
     static std::filesystem::path DefaultSoundFolder();
 

@@ -297,8 +297,8 @@ GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_Da
     const GameData& data = game.data;
     engine::AssetLibrary& assets = io_Engine.GetAssets();
     engine::Scene& scene = io_Engine.GetScene();
-    game.shared = std::make_unique<SharedAssets>(assets);
-    SharedAssets& shared = *game.shared;
+    SharedAssets& shared = assets.Create<SharedAssets>("Shared Assets", assets);
+    game.shared = shared;
     shared.linkRadius.m_Value = data.linkRadius;
     TuneFlight(data.shuffleFlight, shared.shuffleBurst, shared.shuffleMove);
 

@@ -20,11 +20,13 @@
 namespace BrindleLink::Content {
 
 // What BuildGame made, for the code that drives or watches the game from
-// outside (the autoplayer, tests): the shared assets and the scene's lasting
-// parts. The scene itself owns all of it.
+// outside (the autoplayer, tests): the authored data, and references to the
+// shared assets and the scene's lasting parts. The engine owns all of these
+// (its asset library and its scene); dropping a GameScene leaves the game
+// running as it was.
 struct GameScene {
     GameData data;
-    std::unique_ptr<SharedAssets> shared;
+    engine::Ref<SharedAssets> shared;
     std::vector<engine::Ref<QuillfenSDK::CollectableType>> types; // in the authored order
     engine::Ref<engine::Camera> camera;
     engine::Ref<QuillfenSDK::LinkSystem> linkSystem;
@@ -34,7 +36,7 @@ struct GameScene {
     engine::Ref<QuillfenSDK::BrindleLink::LevelBuilder> builder;
     engine::Ref<LevelFlow> levels;
     GoalBar goalBar;
-    std::unique_ptr<Feedback> feedback;
+    engine::Ref<Feedback> feedback;
 };
 
 } // namespace BrindleLink::Content

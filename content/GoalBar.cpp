@@ -45,7 +45,7 @@ engine::RectTransform& stretched(engine::SceneObject& io_Object)
 engine::Template& slotTemplate(engine::AssetLibrary& io_Assets, const GameData::GoalBar& i_Bar, SharedAssets& io_Shared)
 {
     auto& tick = io_Assets.Create<engine::Sprite>("Goal Tick", Art::Tick(), Art::kPixelsPerUnit);
-    SharedAssets* shared = &io_Shared;
+    const engine::Ref<SharedAssets> shared(io_Shared);
     return io_Assets.Create<engine::Template>("Goal Slot", [bar = i_Bar, shared, &tick](engine::SceneObject& io_Root) {
         auto& scene = io_Root.GetScene();
         rect(io_Root, {0.0f, 0.0f}, {bar.slotWidth, bar.height});

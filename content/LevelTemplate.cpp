@@ -64,7 +64,7 @@ void addBridge(engine::SceneObject& io_Level, const engine::Spline& i_Spline, st
 
 engine::Template& LevelTemplate::Create(engine::AssetLibrary& io_Assets, const SharedAssets& i_Shared, const Parts& i_Parts)
 {
-    const SharedAssets* shared = &i_Shared;
+    const engine::Ref<const SharedAssets> shared(i_Shared);
     return io_Assets.Create<engine::Template>(i_Parts.name, [shared, parts = i_Parts](engine::SceneObject& io_Root) {
         engine::Scene& scene = io_Root.GetScene();
         auto& levelSetter = io_Root.AddComponent<TransformRuntimeScriptableVariableSetter>();

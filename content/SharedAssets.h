@@ -33,8 +33,10 @@ namespace BrindleLink::Content {
 // The shared assets through which the scene's components talk: the pointer
 // variables and events, the ball lists, the link's variables, the collect
 // event, the track's values, the level flow, the boosts' and combos' shared
-// state and the coins. Created once, loaded for the whole run.
-struct SharedAssets {
+// state and the coins. Itself an asset of the library that holds them
+// (io_Assets.Create<SharedAssets>(name, io_Assets)), loaded for the whole
+// run, so the templates' recipes can refer to it for as long as they exist.
+struct SharedAssets final : engine::Asset {
     explicit SharedAssets(engine::AssetLibrary& io_Assets);
 
     // Pointer input.

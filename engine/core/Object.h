@@ -36,7 +36,9 @@ public:
     const std::shared_ptr<detail::Lifeline>& GetLifeline() const { return m_Lifeline; }
 
 protected:
-    // Unsets every reference to this object. Called by whoever destroys it.
+    // Unsets every reference to this object. The scene calls it once an
+    // object's teardown (disable, destroy) is over, before it frees the
+    // object; anything else is unset by its destructor.
     void MarkDestroyed() { m_Lifeline->alive = false; }
 
 private:

@@ -7,7 +7,20 @@ namespace engine {
 
 namespace {
 Engine* s_Current = nullptr;
+
+// Advances one system, which runs component code (tween and delayed
+// callbacks, pointer handlers, clip events): what it throws is reported, and
+// the frame goes on with the next system. Rendering runs no component code;
+// its failures (authored data that cannot be drawn) still end the frame.
+void advance(FaultLog& io_Faults, System& io_System, Engine& io_Engine)
+{
+    try {
+        io_System.Advance(io_Engine);
+    } catch (...) {
+        io_Faults.Report(0, FaultLog::TypeName(typeid(io_System)) + " Advance: " + FaultLog::CurrentMessage());
+    }
 }
+} // namespace
 
 Engine::Engine(EngineSettings i_Settings)
     : m_Random(i_Settings.randomSeed)
@@ -27,7 +40,7 @@ Engine::Engine(EngineSettings i_Settings)
     if (const auto& problem = m_Store->GetOpenProblem()) {
         std::fprintf(stderr, "brindle-link: %s\n", problem->c_str());
     }
-    m_Scene = std::make_unique<Scene>(m_Clock, m_Screen);
+    m_Scene = std::make_unique<Scene>(m_Clock, m_Screen, m_Faults);
 }
 
 Engine::~Engine()
@@ -64,7 +77,7 @@ void Engine::Step(float i_RealSeconds)
     m_Scene->LateStep();
     m_Scene->ResumeRoutines();
     for (std::size_t i = 0; i < m_Systems.size(); ++i) {
-        m_Systems[i].second->Advance(*this);
+        advance(m_Faults, *m_Systems[i].second, *this);
     }
     m_Scene->FlushDestroys();
     for (std::size_t i = 0; i < m_Systems.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Asset.h"
+#include "engine/core/FaultLog.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Screen.h"
 #include "engine/runtime/System.h"
@@ -49,6 +50,8 @@ public:
     KeyValueStore& GetStore() { return *m_Store; }
     AssetLibrary& GetAssets() { return m_Assets; }
     Scene& GetScene() { return *m_Scene; }
+    // Where the frame loop reports the component and system failures it contains.
+    FaultLog& GetFaults() { return m_Faults; }
 
     // The engine's system of type S, created on first use (given the engine
     // when it takes one, so that it needs no global access to it).
@@ -73,6 +76,8 @@ public:
 
     // One frame that took i_RealSeconds of real time: step the components,
     // resume routines, advance the systems, run deferred destroys, render.
+    // A component, or a system as it advances, that throws is reported to
+    // GetFaults() and the frame goes on with the others.
     void Step(float i_RealSeconds);
 
     void RequestQuit() { m_QuitRequested = true; }
@@ -83,6 +88,7 @@ private:
     Random m_Random;
     Input m_Input;
     Screen m_Screen;
+    FaultLog m_Faults;
     std::unique_ptr<KeyValueStore> m_Store;
     AssetLibrary m_Assets;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> m_Systems;

@@ -17,6 +17,11 @@ Scene& Component::GetScene() const
     return m_SceneObject->GetScene();
 }
 
+bool Component::IsDestroying() const
+{
+    return m_DestroyQueued || m_SceneObject->IsDestroying();
+}
+
 void Component::SetEnabled(bool i_Enabled)
 {
     if (m_Enabled == i_Enabled) {

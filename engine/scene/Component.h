@@ -29,6 +29,9 @@ public:
     bool IsEnabled() const { return m_Enabled; }
     void SetEnabled(bool i_Enabled);
     bool IsActiveAndEnabled() const { return m_Live; }
+    // True once this component or its object is to be destroyed (see
+    // SceneObject::IsDestroying), until it is gone.
+    bool IsDestroying() const;
 
     template <class T>
     T* GetComponent() const;

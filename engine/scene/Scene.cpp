@@ -16,7 +16,8 @@ void collectSubtree(SceneObject& i_Object, std::vector<SceneObject*>& o_Objects)
 }
 } // namespace
 
-Scene::Scene(const Clock& i_Clock, const Screen& i_Screen) : m_Clock(i_Clock), m_Screen(i_Screen) {}
+Scene::Scene(const Clock& i_Clock, const Screen& i_Screen, FaultLog& io_Faults)
+    : m_Clock(i_Clock), m_Screen(i_Screen), m_Faults(io_Faults) {}
 
 Scene::~Scene()
 {
@@ -33,8 +34,13 @@ SceneObject& Scene::createObject(std::string i_Name, SceneObject* i_Parent)
     if (i_Parent) {
         transform.m_Parent = &i_Parent->GetTransform();
         i_Parent->GetTransform().m_Children.push_back(&transform);
+        // A child made under an object being torn down goes down with it.
+        result.m_TearingDown = result.m_DestroyQueued = i_Parent->m_TearingDown;
     } else {
         m_Roots.push_back(&transform);
+    }
+    if (m_BuildDepth > 0) {
+        m_BuildObjects.emplace_back(result);
     }
     return result;
 }
@@ -44,49 +50,61 @@ SceneObject& Scene::CreateObject(std::string i_Name, SceneObject* i_Parent)
     return createObject(std::move(i_Name), i_Parent);
 }
 
-SceneObject& Scene::Build(std::string i_Name, const Template::Recipe& i_Recipe, SceneObject* i_Parent)
+template <class Fill>
+SceneObject& Scene::build(std::string i_Name, SceneObject* i_Parent, const Fill& i_Fill)
 {
-    beginBuild();
-    SceneObject& root = createObject(std::move(i_Name), i_Parent);
+    const BuildMark mark = beginBuild();
+    SceneObject* root = nullptr;
     try {
-        if (i_Recipe) {
-            i_Recipe(root);
-        }
+        root = &createObject(std::move(i_Name), i_Parent);
+        i_Fill(*root);
     } catch (...) {
-        endBuild();
+        abandonBuild(mark);
         throw;
     }
     endBuild();
-    return root;
+    return *root;
 }
 
-SceneObject& Scene::instantiate(const Template& i_Template, SceneObject* i_Parent)
+SceneObject& Scene::Build(std::string i_Name, const Template::Recipe& i_Recipe, SceneObject* i_Parent)
 {
-    beginBuild();
-    SceneObject& root = createObject(i_Template.GetName(), i_Parent);
-    try {
-        i_Template.Build(root);
-    } catch (...) {
-        endBuild();
-        throw;
-    }
-    return root;
+    return build(std::move(i_Name), i_Parent, [&](SceneObject& io_Root) {
+        if (i_Recipe) {
+            i_Recipe(io_Root);
+        }
+    });
+}
+
+SceneObject& Scene::instantiate(const Template& i_Template, SceneObject* i_Parent, const Placement* i_Placement,
+                                RootCheck i_RootCheck)
+{
+    return build(i_Template.GetName(), i_Parent, [&](SceneObject& io_Root) {
+        i_Template.Build(io_Root);
+        if (i_Placement) {
+            io_Root.GetTransform().SetPositionAndRotation(i_Placement->position, i_Placement->rotation);
+        }
+        if (i_RootCheck && !i_RootCheck(io_Root)) {
+            throw std::logic_error("template '" + i_Template.GetName() + "' has no component of the requested type on its root");
+        }
+    });
 }
 
 SceneObject& Scene::Instantiate(const Template& i_Template, SceneObject* i_Parent)
 {
-    SceneObject& root = instantiate(i_Template, i_Parent);
-    endBuild();
-    return root;
+    return instantiate(i_Template, i_Parent, nullptr, nullptr);
 }
 
 SceneObject& Scene::Instantiate(const Template& i_Template, const Vector3& i_Position, const Quaternion& i_Rotation,
                                 SceneObject* i_Parent)
 {
-    SceneObject& root = instantiate(i_Template, i_Parent);
-    root.GetTransform().SetPositionAndRotation(i_Position, i_Rotation);
-    endBuild();
-    return root;
+    const Placement placement{i_Position, i_Rotation};
+    return instantiate(i_Template, i_Parent, &placement, nullptr);
+}
+
+Scene::BuildMark Scene::beginBuild()
+{
+    ++m_BuildDepth;
+    return {m_BuildObjects.size(), m_PendingCreate.size()};
 }
 
 void Scene::endBuild()
@@ -94,7 +112,10 @@ void Scene::endBuild()
     if (--m_BuildDepth > 0) {
         return;
     }
-    // Components created by this batch may build more; those form a new batch.
+    m_BuildObjects.clear();
+    // Components created by this batch may build more; those form a new
+    // batch. Hooks report what they throw, so every component of the batch
+    // leaves the pending state.
     auto pending = std::exchange(m_PendingCreate, {});
     for (const Ref<Component>& component : pending) {
         if (Component* c = component.Get()) {
@@ -104,9 +125,59 @@ void Scene::endBuild()
     }
 }
 
+void Scene::abandonBuild(const BuildMark& i_Mark)
+{
+    // Nothing the failed recipe made comes to life: its components are
+    // dropped before they are created, its objects removed with their
+    // children, and components it added to other objects taken off them.
+    const auto tail = []<class T>(std::vector<T>& io_List, std::size_t i_From) {
+        std::vector<T> made(io_List.begin() + static_cast<std::ptrdiff_t>(std::min(i_From, io_List.size())), io_List.end());
+        io_List.resize(io_List.size() - made.size());
+        return made;
+    };
+    const std::vector<Ref<Component>> components = tail(m_PendingCreate, i_Mark.components);
+    const std::vector<Ref<SceneObject>> objects = tail(m_BuildObjects, i_Mark.objects);
+    for (const Ref<Component>& component : components) {
+        if (Component* c = component.Get()) {
+            c->m_PendingCreate = false;
+            c->m_DestroyQueued = true;
+        }
+    }
+    for (const Ref<SceneObject>& object : objects) {
+        if (SceneObject* o = object.Get()) {
+            destroyNow(*o);
+        }
+    }
+    for (const Ref<Component>& component : components) {
+        if (Component* c = component.Get()) {
+            destroyNow(*c);
+        }
+    }
+    endBuild();
+}
+
+void Scene::run(Component& i_Component, void (Component::*i_Hook)(), const char* i_HookName)
+{
+    try {
+        (i_Component.*i_Hook)();
+    } catch (...) {
+        reportFault(i_Component, i_HookName);
+    }
+}
+
+void Scene::reportFault(const Component& i_Component, const char* i_Where)
+{
+    m_Faults.Report(i_Component.GetInstanceId(), "'" + i_Component.GetSceneObject().GetPath() + "' (" +
+                                                     FaultLog::TypeName(typeid(i_Component)) + ") " + i_Where + ": " +
+                                                     FaultLog::CurrentMessage());
+}
+
 void Scene::onComponentAttached(Component& i_Component)
 {
-    if (m_BuildDepth > 0) {
+    if (i_Component.GetSceneObject().m_TearingDown) {
+        // Added under a dying object: it dies with it, never created.
+        i_Component.m_DestroyQueued = true;
+    } else if (m_BuildDepth > 0) {
         i_Component.m_PendingCreate = true;
         m_PendingCreate.emplace_back(i_Component);
     } else {
@@ -121,7 +192,7 @@ void Scene::bringToLife(Component& i_Component)
     }
     i_Component.m_Created = true;
     Ref<Component> alive(i_Component);
-    i_Component.OnCreate();
+    run(i_Component, &Component::OnCreate, "OnCreate");
     if (alive.IsSet()) {
         updateLive(i_Component);
     }
@@ -138,11 +209,11 @@ void Scene::updateLive(Component& i_Component)
     i_Component.m_Live = wanted;
     if (wanted) {
         registerStep(i_Component);
-        i_Component.OnEnable();
+        run(i_Component, &Component::OnEnable, "OnEnable");
     } else {
         unregisterStep(i_Component);
         stopRoutines(i_Component);
-        i_Component.OnDisable();
+        run(i_Component, &Component::OnDisable, "OnDisable");
     }
 }
 
@@ -211,12 +282,12 @@ void Scene::StartAndStep()
     for (std::size_t i = 0; i < count; ++i) {
         if (Component* c = m_Stepping[i]; c && !c->m_Started) {
             c->m_Started = true;
-            c->OnStart();
+            run(*c, &Component::OnStart, "OnStart");
         }
     }
     for (std::size_t i = 0; i < count; ++i) {
         if (Component* c = m_Stepping[i]; c && c->m_Started) {
-            c->OnStep();
+            run(*c, &Component::OnStep, "OnStep");
         }
     }
 }
@@ -226,7 +297,7 @@ void Scene::LateStep()
     const std::size_t count = m_Stepping.size();
     for (std::size_t i = 0; i < count; ++i) {
         if (Component* c = m_Stepping[i]; c && c->m_Started) {
-            c->OnLateStep();
+            run(*c, &Component::OnLateStep, "OnLateStep");
         }
     }
 }
@@ -262,14 +333,15 @@ void Scene::ResumeRoutines()
         if (m_Routines[i].owner == nullptr) {
             continue;
         }
+        Component& owner = *m_Routines[i].owner;
         Routine routine = std::move(m_Routines[i].routine);
         bool done = false;
         try {
             done = routine.Tick(dt, unscaled);
         } catch (...) {
-            m_Routines[i].owner = nullptr;
-            m_RoutinesHaveGaps = true;
-            throw;
+            // A routine that threw cannot go on; its owner's other routines do.
+            reportFault(owner, "routine");
+            done = true;
         }
         if (done || m_Routines[i].owner == nullptr) {
             m_Routines[i].owner = nullptr;
@@ -357,19 +429,26 @@ void Scene::destroyNow(Component& i_Component)
     i_Component.m_DestroyQueued = true;
     updateLive(i_Component);
     if (i_Component.m_Created) {
-        i_Component.OnDestroy();
+        run(i_Component, &Component::OnDestroy, "OnDestroy");
     }
+    i_Component.MarkDestroyed();
     SceneObject& object = i_Component.GetSceneObject();
     std::erase_if(object.m_Components, [&](const auto& c) { return c.get() == &i_Component; });
 }
 
 void Scene::destroyNow(SceneObject& i_Object)
 {
+    if (i_Object.m_TearingDown) {
+        return; // already going down, further up the call stack
+    }
+    // From here on, whatever the hooks below add under the subtree is marked
+    // at once (createObject, onComponentAttached) and never comes to life.
     std::vector<SceneObject*> subtree;
     collectSubtree(i_Object, subtree);
     std::vector<Ref<Component>> components;
     for (SceneObject* object : subtree) {
         object->m_DestroyQueued = true;
+        object->m_TearingDown = true;
         for (const auto& component : object->m_Components) {
             component->m_DestroyQueued = true;
             components.emplace_back(*component);
@@ -382,17 +461,20 @@ void Scene::destroyNow(SceneObject& i_Object)
     }
     for (const Ref<Component>& component : components) {
         if (Component* c = component.Get(); c && c->m_Created && c != &c->GetTransform()) {
-            c->OnDestroy();
+            run(*c, &Component::OnDestroy, "OnDestroy");
         }
-    }
-    if (!i_Object.IsAlive()) {
-        return;
     }
     std::erase(i_Object.GetTransform().siblings(), &i_Object.GetTransform());
     i_Object.GetTransform().m_Parent = nullptr;
     // Children first, so that no released object is still listed as a parent's child.
     std::vector<SceneObject*> ordered;
     collectSubtree(i_Object, ordered);
+    for (SceneObject* object : ordered) {
+        object->MarkDestroyed();
+        for (const auto& component : object->m_Components) {
+            component->MarkDestroyed();
+        }
+    }
     for (auto it = ordered.rbegin(); it != ordered.rend(); ++it) {
         release(**it);
     }
@@ -411,9 +493,20 @@ void Scene::release(SceneObject& i_Object)
 void Scene::Clear()
 {
     m_PendingCreate.clear();
+    m_BuildObjects.clear();
     m_TimedDestroys.clear();
-    while (!m_Roots.empty()) {
-        destroyNow(m_Roots.back()->GetSceneObject());
+    // A root already being torn down (Clear called from one of its hooks)
+    // finishes where that teardown began.
+    const auto nextRoot = [this]() -> SceneObject* {
+        for (auto it = m_Roots.rbegin(); it != m_Roots.rend(); ++it) {
+            if (!(*it)->GetSceneObject().m_TearingDown) {
+                return &(*it)->GetSceneObject();
+            }
+        }
+        return nullptr;
+    };
+    while (SceneObject* root = nextRoot()) {
+        destroyNow(*root);
         FlushDestroys();
     }
     m_Routines.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/FaultLog.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
@@ -21,11 +22,15 @@ class Screen;
 
 // The objects of the running game and their lifecycle. Objects created while
 // a template is being built come to life together when the outermost build
-// ends, so a recipe can set every field before any component is created.
+// ends, so a recipe can set every field before any component is created; a
+// recipe that throws leaves nothing behind. An exception escaping a
+// component's lifecycle hook, step or routine is reported to the fault log
+// (once per component and message, with the object's path) and the
+// lifecycle goes on as if the hook had returned.
 class Scene {
 public:
-    // The clock and screen are the engine's; they outlive the scene.
-    Scene(const Clock& i_Clock, const Screen& i_Screen);
+    // The clock, screen and fault log are the engine's; they outlive the scene.
+    Scene(const Clock& i_Clock, const Screen& i_Screen, FaultLog& io_Faults);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -42,16 +47,19 @@ public:
     SceneObject& Instantiate(const Template& i_Template, const Vector3& i_Position, const Quaternion& i_Rotation,
                              SceneObject* i_Parent = nullptr);
 
+    // The instance's root component of type T; a template without one is
+    // refused (std::logic_error) and leaves nothing behind.
     template <class T>
     T& Instantiate(const ComponentTemplate<T>& i_Template, SceneObject* i_Parent = nullptr)
     {
-        return componentOf<T>(Instantiate(checked(i_Template), i_Parent));
+        return *instantiate(checked(i_Template), i_Parent, nullptr, &hasRoot<T>).template GetComponent<T>();
     }
     template <class T>
     T& Instantiate(const ComponentTemplate<T>& i_Template, const Vector3& i_Position, const Quaternion& i_Rotation,
                    SceneObject* i_Parent = nullptr)
     {
-        return componentOf<T>(Instantiate(checked(i_Template), i_Position, i_Rotation, i_Parent));
+        const Placement placement{i_Position, i_Rotation};
+        return *instantiate(checked(i_Template), i_Parent, &placement, &hasRoot<T>).template GetComponent<T>();
     }
 
     // Destroys at the end of the frame: disables, then destroys, children with it.
@@ -120,11 +128,29 @@ private:
         Ref<SceneObject> object;
         double dueTime;
     };
+    struct Placement {
+        Vector3 position;
+        Quaternion rotation;
+    };
+    // Where a build's own objects and components start in the build lists.
+    struct BuildMark {
+        std::size_t objects;
+        std::size_t components;
+    };
+    using RootCheck = bool (*)(const SceneObject& i_Root);
 
     SceneObject& createObject(std::string i_Name, SceneObject* i_Parent);
-    SceneObject& instantiate(const Template& i_Template, SceneObject* i_Parent);
-    void beginBuild() { ++m_BuildDepth; }
+    SceneObject& instantiate(const Template& i_Template, SceneObject* i_Parent, const Placement* i_Placement,
+                             RootCheck i_RootCheck);
+    template <class Fill>
+    SceneObject& build(std::string i_Name, SceneObject* i_Parent, const Fill& i_Fill);
+    BuildMark beginBuild();
     void endBuild();
+    void abandonBuild(const BuildMark& i_Mark);
+
+    // Runs one of the component's hooks; what it throws is reported.
+    void run(Component& i_Component, void (Component::*i_Hook)(), const char* i_HookName);
+    void reportFault(const Component& i_Component, const char* i_Where);
 
     void onComponentAttached(Component& i_Component);
     void bringToLife(Component& i_Component);
@@ -150,22 +176,21 @@ private:
         return *i_Template.GetTemplate();
     }
     template <class T>
-    static T& componentOf(SceneObject& i_Instance)
+    static bool hasRoot(const SceneObject& i_Root)
     {
-        if (T* component = i_Instance.GetComponent<T>()) {
-            return *component;
-        }
-        throw std::logic_error("template '" + i_Instance.GetName() + "' has no component of the requested type on its root");
+        return i_Root.GetComponent<T>() != nullptr;
     }
 
     const Clock& m_Clock;
     const Screen& m_Screen;
+    FaultLog& m_Faults;
     // Before the objects, so that it outlives the components that are listed in it.
     std::vector<std::pair<std::type_index, std::unique_ptr<RegistryBase>>> m_Registries;
     std::vector<std::unique_ptr<SceneObject>> m_Objects;
     std::vector<Transform*> m_Roots;
 
     int m_BuildDepth = 0;
+    std::vector<Ref<SceneObject>> m_BuildObjects; // made by the builds under way
     std::vector<Ref<Component>> m_PendingCreate;
 
     std::vector<Component*> m_Stepping;

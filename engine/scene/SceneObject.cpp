@@ -50,6 +50,12 @@ bool SceneObject::IsActiveInHierarchy() const
     return true;
 }
 
+std::string SceneObject::GetPath() const
+{
+    const SceneObject* parent = parentObject();
+    return parent ? parent->GetPath() + "/" + GetName() : GetName();
+}
+
 void SceneObject::SetActive(bool i_Active)
 {
     if (m_ActiveSelf == i_Active) {

@@ -40,6 +40,15 @@ public:
     // whose active state changes.
     void SetActive(bool i_Active);
 
+    // True from the Scene::Destroy of this object until it is gone, and for
+    // everything under an object whose teardown has begun (children follow
+    // their parent's deferred destroy only when it runs). What is added under
+    // an object while it is being torn down never comes to life.
+    bool IsDestroying() const { return m_DestroyQueued; }
+
+    // The names from the root down, e.g. "Root/Track/Ball 12".
+    std::string GetPath() const;
+
     template <class T, class... Args>
     T& AddComponent(Args&&... i_Args)
     {
@@ -138,7 +147,8 @@ private:
     std::vector<std::unique_ptr<Component>> m_Components;
     int m_Layer = layers::kDefault;
     bool m_ActiveSelf = true;
-    bool m_DestroyQueued = false;
+    bool m_DestroyQueued = false; // Destroy was called, or its teardown has begun
+    bool m_TearingDown = false;   // being disabled and destroyed right now
     std::size_t m_SceneSlot = 0;
 };
 

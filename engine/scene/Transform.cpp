@@ -106,6 +106,12 @@ void Transform::SetParent(Transform* i_Parent, bool i_WorldPositionStays)
     if (i_Parent && i_Parent->IsChildOf(*this)) {
         throw std::logic_error("cannot parent '" + GetSceneObject().GetName() + "' under its own descendant");
     }
+    // A teardown frees what was under the object when it began, plus what is
+    // made there meanwhile; a move in or out of it would free a live object
+    // or keep a destroyed one.
+    if (GetSceneObject().m_TearingDown || (i_Parent && i_Parent->GetSceneObject().m_TearingDown)) {
+        throw std::logic_error("cannot move '" + GetSceneObject().GetPath() + "' into or out of an object being destroyed");
+    }
     const Vector3 position = GetPosition();
     const Quaternion rotation = GetRotation();
     const Vector3 scale = GetLossyScale();

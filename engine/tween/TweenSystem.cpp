@@ -171,6 +171,22 @@ bool TweenSystem::isGone(const TweenNode& i_Node) const
     return i_Node.targetKey && !i_Node.target.IsSet();
 }
 
+namespace {
+// Marks a node busy while its callbacks run (a kill from inside them waits
+// for the update to finish), and lifts the mark even when one of them
+// throws, so a later kill is carried out at once.
+class BusyScope {
+public:
+    explicit BusyScope(TweenNode& io_Node) : m_Node(io_Node) { m_Node.busy = true; }
+    ~BusyScope() { m_Node.busy = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    TweenNode& m_Node;
+};
+} // namespace
+
 void TweenSystem::step(std::uint32_t i_Slot, float i_DeltaTime, float i_UnscaledDeltaTime)
 {
     TweenNode& node = m_Nodes[i_Slot];
@@ -182,9 +198,10 @@ void TweenSystem::step(std::uint32_t i_Slot, float i_DeltaTime, float i_Unscaled
     node.elapsed = std::min(prev + (node.unscaled ? i_UnscaledDeltaTime : i_DeltaTime), node.FullLength());
     const bool fresh = !node.advanced;
     node.advanced = true;
-    node.busy = true;
-    advanceNode(node, prev, node.elapsed, fresh, node);
-    node.busy = false;
+    {
+        const BusyScope busy(node);
+        advanceNode(node, prev, node.elapsed, fresh, node);
+    }
     settle(i_Slot);
 }
 
@@ -218,16 +235,18 @@ void TweenSystem::complete(std::uint32_t i_Slot)
     const bool fresh = !node.advanced;
     node.advanced = true;
     node.elapsed = end;
-    node.busy = true;
-    advanceNode(node, prev, end, fresh, node);
+    {
+        const BusyScope busy(node);
+        advanceNode(node, prev, end, fresh, node);
+    }
     finish(i_Slot);
 }
 
 void TweenSystem::finish(std::uint32_t i_Slot)
 {
     TweenNode& node = m_Nodes[i_Slot];
-    node.busy = true;
     if (auto onComplete = std::move(node.onComplete)) {
+        const BusyScope busy(node);
         onComplete();
     }
     release(i_Slot);

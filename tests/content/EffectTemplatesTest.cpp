@@ -25,7 +25,7 @@ protected:
     }
 
     engine::AssetLibrary& assets = Engine().GetAssets();
-    SharedAssets shared{assets};
+    SharedAssets& shared = assets.Create<SharedAssets>("Shared Assets", assets);
     QuillfenSDK::Event& hammerHit = shared.hammerHit;
     EffectTemplates templates{assets, shared};
 };

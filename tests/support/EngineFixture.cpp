@@ -36,7 +36,24 @@ engine::EngineSettings settingsFor(const TempDirectory& i_Directory)
 }
 } // namespace
 
-EngineTest::EngineTest() : m_Engine(std::make_unique<engine::Engine>(settingsFor(m_Directory))) {}
+EngineTest::EngineTest()
+{
+    start();
+}
+
+EngineTest::~EngineTest()
+{
+    m_Engine.reset(); // its shutdown may report too
+    for (const std::string& fault : m_Faults) {
+        ADD_FAILURE() << "unexpected fault: " << fault;
+    }
+}
+
+void EngineTest::start()
+{
+    m_Engine = std::make_unique<engine::Engine>(settingsFor(m_Directory));
+    m_Engine->GetFaults().SetSink([this](const std::string& i_Report) { m_Faults.push_back(i_Report); });
+}
 
 void EngineTest::RunFrames(std::uint64_t i_Count)
 {
@@ -48,7 +65,7 @@ void EngineTest::RunFrames(std::uint64_t i_Count)
 void EngineTest::Restart()
 {
     m_Engine.reset();
-    m_Engine = std::make_unique<engine::Engine>(settingsFor(m_Directory));
+    start();
 }
 
 } // namespace testsupport

@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace testsupport {
 
@@ -23,9 +25,15 @@ private:
 };
 
 // A running engine with its store in a private folder and a headless platform.
+// The faults the engine contains are kept for the test; one it does not take
+// fails the test, as the exception would have.
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest();
+    ~EngineTest() override;
+
+    // The fault reports since the last call, oldest first.
+    std::vector<std::string> TakeFaults() { return std::exchange(m_Faults, {}); }
 
     engine::Engine& Engine() { return *m_Engine; }
     engine::Scene& Scene() { return m_Engine->GetScene(); }
@@ -41,7 +49,11 @@ protected:
 
     TempDirectory m_Directory;
     engine::HeadlessPlatform m_Platform;
+    std::vector<std::string> m_Faults;
     std::unique_ptr<engine::Engine> m_Engine;
+
+private:
+    void start();
 };
 
 } // namespace testsupport

@@ -1,5 +1,4 @@
-#include "engine/scene/Scene.h"
-#include "support/EngineFixture.h"
+#include "support/LifecycleProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -8,46 +7,9 @@
 
 namespace {
 
-using Journal = std::vector<std::string>;
-
-// Writes every lifecycle call into a shared journal.
-class Probe final : public engine::Component {
-public:
-    Journal* journal = nullptr;
-    std::string tag;
-
-protected:
-    void OnCreate() override { note("create"); }
-    void OnEnable() override { note("enable"); }
-    void OnStart() override { note("start"); }
-    void OnStep() override { note("step"); }
-    void OnLateStep() override { note("late"); }
-    void OnDisable() override { note("disable"); }
-    void OnDestroy() override { note("destroy"); }
-
-private:
-    void note(const char* i_What) { journal->push_back(tag + ":" + i_What); }
-};
-
-// The journal must outlive the engine, whose shutdown still disables and destroys.
-struct JournalHolder {
-    Journal journal;
-};
-
-class LifecycleTest : public JournalHolder, public testsupport::EngineTest {
-protected:
-    Probe& addProbe(engine::SceneObject& i_Object, const std::string& i_Tag)
-    {
-        auto& probe = i_Object.AddComponent<Probe>();
-        probe.journal = &journal;
-        probe.tag = i_Tag;
-        return probe;
-    }
-    engine::SceneObject& buildProbe(const std::string& i_Tag, engine::SceneObject* i_Parent = nullptr)
-    {
-        return Scene().Build(i_Tag, [&](engine::SceneObject& o) { addProbe(o, i_Tag); }, i_Parent);
-    }
-};
+using testsupport::Journal;
+using testsupport::LifecycleTest;
+using testsupport::Probe;
 
 TEST_F(LifecycleTest, CreatedEnabledStartedThenSteppedEachFrame)
 {

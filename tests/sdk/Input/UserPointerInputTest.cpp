@@ -222,7 +222,11 @@ TEST_F(PointerInput, MissingCameraIsNamedWhenATouchArrives)
     StepSeconds(0.01f);
     Play({{}});
     Engine().GetInput().SetTouches({touch(TouchPhase::Began, 1, 1)});
-    EXPECT_THROW(StepSeconds(0.01f), engine::MissingReferenceError);
+    StepSeconds(0.01f);
+    const std::vector<std::string> faults = TakeFaults();
+    ASSERT_EQ(faults.size(), 1u);
+    EXPECT_NE(faults[0].find("'input'"), std::string::npos) << faults[0];
+    EXPECT_NE(faults[0].find("no main camera"), std::string::npos) << faults[0];
 }
 
 } // namespace

@@ -9,7 +9,7 @@ namespace QuillfenSDK {
 
 void CollectableObject::Collect()
 {
-    if (m_Destroying) {
+    if (GetSceneObject().IsDestroying()) {
         return;
     }
     if (CollectableType* type = Type.Get()) {
@@ -18,11 +18,11 @@ void CollectableObject::Collect()
         type->SetColorVariables();
         collected.Raise(engine::Ref<TypeBase>(type), GetTransform().GetPosition());
     }
-    m_Destroying = m_DestroyOnCollect;
-    OnCollect.Invoke();
-    if (m_Destroying) {
+    if (m_DestroyOnCollect) {
+        // Requested before the announcement, so a collect reached from it finds the ball on its way out.
         GetScene().Destroy(GetSceneObject());
     }
+    OnCollect.Invoke();
 }
 
 } // namespace QuillfenSDK

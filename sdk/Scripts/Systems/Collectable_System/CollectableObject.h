@@ -21,9 +21,6 @@ public:
     engine::CallbackList<> OnCollect;
 
     void Collect();
-
-private:
-    bool m_Destroying = false;
 };
 
 } // namespace QuillfenSDK
