@@ -2,7 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/ScreenDrawable.h"
+#include "engine/render/ScreenLayer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -41,51 +41,6 @@ void RenderSystem::sortInto(std::vector<Renderer*>& o_Order) const
     });
 }
 
-namespace {
-// Sibling indices from the scene root down to the object: comparing them
-// gives the hierarchy order (a parent before its children).
-std::vector<std::size_t> hierarchyPath(const Transform& i_Transform)
-{
-    std::vector<std::size_t> path;
-    for (const Transform* t = &i_Transform; t; t = t->GetParent()) {
-        path.push_back(t->GetSiblingIndex());
-    }
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-} // namespace
-
-void RenderSystem::sortScreenInto(std::vector<ScreenDrawable*>& o_Order) const
-{
-    struct Item {
-        ScreenDrawable* drawable;
-        std::vector<std::size_t> path;
-    };
-    const std::vector<ScreenDrawable*>& drawables = m_Scene.GetRegistry<ScreenDrawable>().GetItems();
-    std::vector<Item> items;
-    items.reserve(drawables.size());
-    for (ScreenDrawable* drawable : drawables) {
-        items.push_back({drawable, hierarchyPath(drawable->GetTransform())});
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& i_A, const Item& i_B) {
-        if (i_A.drawable->GetSortingOrder() != i_B.drawable->GetSortingOrder()) {
-            return i_A.drawable->GetSortingOrder() < i_B.drawable->GetSortingOrder();
-        }
-        return i_A.path < i_B.path;
-    });
-    o_Order.clear();
-    for (const Item& item : items) {
-        o_Order.push_back(item.drawable);
-    }
-}
-
-std::vector<ScreenDrawable*> RenderSystem::GetScreenDrawOrder() const
-{
-    std::vector<ScreenDrawable*> order;
-    sortScreenInto(order);
-    return order;
-}
-
 std::vector<Renderer*> RenderSystem::GetDrawOrder() const
 {
     std::vector<Renderer*> order;
@@ -107,7 +62,6 @@ void RenderSystem::Render(Engine&)
     }
     SDL_Renderer* renderer = m_Device->GetRenderer();
     m_Device->ForgetUnloadedSprites();
-    m_Device->ForgetDestroyedTextOwners();
 
     // Bars around the game area stay black; the area takes the camera's
     // background (one clear when the area is the whole output).
@@ -143,10 +97,10 @@ void RenderSystem::Render(Engine&)
             item->Draw(m_Batch);
         }
     }
-    sortScreenInto(m_ScreenDrawList);
-    for (const ScreenDrawable* drawable : m_ScreenDrawList) {
-        drawable->DrawOnScreen(m_Batch);
+    for (ScreenLayer* layer : m_Scene.GetRegistry<ScreenLayer>().GetItems()) {
+        layer->DrawScreen(m_Batch, view.size);
     }
+    m_Batch.SetClip(nullptr);
     m_Batch.End();
     m_LastDrawCalls = m_Batch.GetDrawCalls();
 
