@@ -93,7 +93,7 @@ void RenderBatch::AddSprite(const Sprite& i_Sprite, float i_Saturation, const Ma
 }
 
 void RenderBatch::AddScreenRect(SDL_Texture* i_Texture, const SDL_FRect& i_TextureArea, const Vector2& i_ScreenMin,
-                                const Vector2& i_ScreenMax, const Color& i_Color)
+                                const Vector2& i_ScreenMax, const Color& i_Color, bool i_Seamless)
 {
     use(i_Texture);
     const SDL_Color color = ToSdl(i_Color);
@@ -106,8 +106,12 @@ void RenderBatch::AddScreenRect(SDL_Texture* i_Texture, const SDL_FRect& i_Textu
     const float u1 = i_TextureArea.x + i_TextureArea.w;
     const float v0 = i_TextureArea.y;
     const float v1 = i_TextureArea.y + i_TextureArea.h;
+    SDL_Color nudged = color;
+    if (i_Seamless) {
+        nudged.a = color.a > 0 ? static_cast<Uint8>(color.a - 1) : 1;
+    }
     const int a = vertex({left, top}, color, u0, v0);
-    const int b = vertex({right, top}, color, u1, v0);
+    const int b = vertex({right, top}, nudged, u1, v0);
     const int c = vertex({right, bottom}, color, u1, v1);
     const int d = vertex({left, bottom}, color, u0, v1);
     m_Indices.insert(m_Indices.end(), {a, b, c, a, c, d});

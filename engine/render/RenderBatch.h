@@ -43,8 +43,13 @@ public:
     // A rectangle given in screen pixels (origin bottom-left, as the
     // engine's Screen), showing a part of a texture (fractions) or, without
     // a texture, filled with the colour.
+    // i_Seamless: the rectangle is one piece of a picture made of several
+    // (a sliced image) and must meet its neighbours without a crack. SDL's
+    // software renderer turns a lone textured rectangle into a scaled blit,
+    // which can lose a row at the piece's edge; a seamless one is drawn as
+    // its two triangles (one vertex's alpha differs by a step nobody sees).
     void AddScreenRect(SDL_Texture* i_Texture, const SDL_FRect& i_TextureArea, const Vector2& i_ScreenMin,
-                       const Vector2& i_ScreenMax, const Color& i_Color);
+                       const Vector2& i_ScreenMax, const Color& i_Color, bool i_Seamless = false);
     // A convex polygon in screen pixels, filled as a fan from its first
     // point, each point with its texture coordinate (fractions of the whole
     // texture); without a texture, filled with the colour.

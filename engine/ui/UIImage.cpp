@@ -26,7 +26,7 @@ struct TextureMap {
 };
 
 void addPart(RenderBatch& io_Batch, const RenderDevice::SpriteTexture& i_Texture, const TextureMap& i_Map,
-             const Rect& i_Part, const Color& i_Color)
+             const Rect& i_Part, const Color& i_Color, bool i_Seamless = false)
 {
     if (i_Part.max.x <= i_Part.min.x || i_Part.max.y <= i_Part.min.y) {
         return;
@@ -34,7 +34,7 @@ void addPart(RenderBatch& io_Batch, const RenderDevice::SpriteTexture& i_Texture
     const Vector2 low = i_Map({i_Part.min.x, i_Part.max.y});
     const Vector2 high = i_Map({i_Part.max.x, i_Part.min.y});
     io_Batch.AddScreenRect(i_Texture.texture, {low.x, low.y, high.x - low.x, high.y - low.y}, i_Part.min, i_Part.max,
-                           i_Color);
+                           i_Color, i_Seamless);
 }
 
 Rect fitAspect(const Rect& i_Rect, const Vector2& i_SpriteSize)
@@ -49,9 +49,10 @@ Rect fitAspect(const Rect& i_Rect, const Vector2& i_SpriteSize)
     return {min, min + fitted};
 }
 
-// Nine parts: borders keep their size, shrunk in proportion where they do not fit.
+// Nine parts: borders keep their size, shrunk in proportion where they do
+// not fit; only what lies in i_Shown is drawn (a filled bar of a sliced sprite).
 void drawSliced(RenderBatch& io_Batch, const RenderDevice::SpriteTexture& i_Texture, const Sprite& i_Sprite,
-                const Rect& i_Rect, const Vector2& i_Scale, const Color& i_Color)
+                const Rect& i_Rect, const Vector2& i_Scale, const Color& i_Color, const Rect& i_Shown)
 {
     const Vector4 border = i_Sprite.GetBorder();
     const Vector2 pixels = i_Sprite.GetPixelSize();
@@ -65,8 +66,10 @@ void drawSliced(RenderBatch& io_Batch, const RenderDevice::SpriteTexture& i_Text
             high[axis] *= size[axis] / total;
         }
     }
-    const std::array<float, 4> xs{i_Rect.min.x, i_Rect.min.x + low.x, i_Rect.max.x - high.x, i_Rect.max.x};
-    const std::array<float, 4> ys{i_Rect.min.y, i_Rect.min.y + low.y, i_Rect.max.y - high.y, i_Rect.max.y};
+    // Cuts on whole pixels, so the parts meet without a crack between them.
+    const auto snap = [](float i_Value) { return std::round(i_Value); };
+    const std::array<float, 4> xs{snap(i_Rect.min.x), snap(i_Rect.min.x + low.x), snap(i_Rect.max.x - high.x), snap(i_Rect.max.x)};
+    const std::array<float, 4> ys{snap(i_Rect.min.y), snap(i_Rect.min.y + low.y), snap(i_Rect.max.y - high.y), snap(i_Rect.max.y)};
     // Texture coordinates of the same cuts (u from the left, v from the top).
     const SDL_FRect& area = i_Texture.area;
     const std::array<float, 4> us{area.x, area.x + area.w * border.x / pixels.x, area.x + area.w * (1.0f - border.z / pixels.x),
@@ -78,9 +81,9 @@ void drawSliced(RenderBatch& io_Batch, const RenderDevice::SpriteTexture& i_Text
             if (xs[column + 1] <= xs[column] || ys[row + 1] <= ys[row]) {
                 continue;
             }
-            io_Batch.AddScreenRect(i_Texture.texture,
-                                   {us[column], vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]},
-                                   {xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}, i_Color);
+            const Rect part{{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}};
+            const SDL_FRect area{us[column], vs[row + 1], us[column + 1] - us[column], vs[row] - vs[row + 1]};
+            addPart(io_Batch, i_Texture, {part, area}, part.Intersection(i_Shown), i_Color, true);
         }
     }
 }
@@ -104,7 +107,7 @@ void drawTiled(RenderBatch& io_Batch, const RenderDevice::SpriteTexture& i_Textu
         for (int column = 0; column < columns; ++column) {
             const Vector2 min = i_Rect.min + tile * Vector2(static_cast<float>(column), static_cast<float>(row));
             const Rect whole{min, min + tile};
-            addPart(io_Batch, i_Texture, {whole, i_Texture.area}, whole.Intersection(i_Rect), i_Color);
+            addPart(io_Batch, i_Texture, {whole, i_Texture.area}, whole.Intersection(i_Rect), i_Color, true);
         }
     }
 }
@@ -190,7 +193,7 @@ void UIImage::Draw(RenderBatch& io_Batch, const DrawArgs& i_Args) const
         rect = fitAspect(rect, sprite->GetPixelSize());
     }
     if (sprite && m_Type == eType::Sliced) {
-        drawSliced(io_Batch, texture, *sprite, rect, unitScale, color);
+        drawSliced(io_Batch, texture, *sprite, rect, unitScale, color, rect);
         return;
     }
     if (sprite && m_Type == eType::Tiled) {
@@ -224,6 +227,11 @@ void UIImage::Draw(RenderBatch& io_Batch, const DrawArgs& i_Args) const
         break;
     case eFillMethod::Radial360:
         drawRadial(io_Batch, texture, map, rect, m_FillAmount, m_FillOrigin, m_FillClockwise, color);
+        return;
+    }
+    // A sprite with borders fills as a sliced picture cut off, so a rounded bar keeps its rounded start.
+    if (sprite && sprite->GetBorder() != Vector4(0.0f)) {
+        drawSliced(io_Batch, texture, *sprite, rect, unitScale, color, part);
         return;
     }
     addPart(io_Batch, texture, map, part, color);

@@ -1,5 +1,7 @@
 #include "engine/ui/Layout/GridLayoutGroup.h"
 
+#include "engine/scene/SceneObject.h"
+
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>

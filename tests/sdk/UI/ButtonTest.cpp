@@ -43,6 +43,9 @@ protected:
         saturation.SetDefaultMaterial(&normal);
     }
 
+public:
+    engine::Scene& scene() { return Scene(); }
+
     // A button with both modules, its five lists logged under its name.
     template <class B = Button>
     B& button(const char* i_Name, Vector2 i_Min, Vector2 i_Size = {100, 100})
@@ -68,6 +71,7 @@ protected:
         return *made;
     }
 
+protected:
     // A finger pressed at the first point, moved through the others a frame each, lifted at the last.
     void swipe(const std::vector<Vector2>& i_Points)
     {
@@ -91,10 +95,7 @@ struct TouchCase {
     friend void PrintTo(const TouchCase& i_Case, std::ostream* o_Out) { *o_Out << i_Case.name; }
 };
 
-class ButtonTouches : public Buttons, public ::testing::WithParamInterface<TouchCase> {
-public:
-    using Buttons::button;
-};
+class ButtonTouches : public Buttons, public ::testing::WithParamInterface<TouchCase> {};
 
 TEST_P(ButtonTouches, BecomeTheButtonsCallbacks)
 {
@@ -105,24 +106,24 @@ TEST_P(ButtonTouches, BecomeTheButtonsCallbacks)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ButtonTouches, ::testing::Values(
-    TouchCase{"PressDragOffBackOnRelease", [](Buttons& b) { static_cast<ButtonTouches&>(b).button("A", {0, 0}); },
+    TouchCase{"PressDragOffBackOnRelease", [](Buttons& b) { b.button("A", {0, 0}); },
               {{50, 50}, {400, 50}, {400, 400}, {60, 60}},
               {"A:enter", "A:pressed", "A:enter", "A:released", "A:click"}},
-    TouchCase{"ReleasedOffDoesNotClick", [](Buttons& b) { static_cast<ButtonTouches&>(b).button("A", {0, 0}); },
+    TouchCase{"ReleasedOffDoesNotClick", [](Buttons& b) { b.button("A", {0, 0}); },
               {{50, 50}, {400, 50}}, {"A:enter", "A:pressed", "A:released"}},
     TouchCase{"OverlappingButtonsTheUpperOneTakesIt",
               [](Buttons& b) {
-                  static_cast<ButtonTouches&>(b).button("A", {0, 0});
-                  static_cast<ButtonTouches&>(b).button("B", {50, 0});
+                  b.button("A", {0, 0});
+                  b.button("B", {50, 0});
               },
               {{75, 50}}, {"B:enter", "B:pressed", "B:released", "B:click"}},
     TouchCase{"NotInteractableIgnoresThePointer",
-              [](Buttons& b) { static_cast<ButtonTouches&>(b).button("A", {0, 0}).SetIsInteractable(false); },
+              [](Buttons& b) { b.button("A", {0, 0}).SetIsInteractable(false); },
               {{50, 50}}, {}},
     TouchCase{"DimmerOverTheButtonBlocksIt",
               [](Buttons& b) {
-                  static_cast<ButtonTouches&>(b).button("A", {0, 0});
-                  testsupport::UiElement(b.Scene(), "dimmer", {500, 500}, {10, 10}).AddComponent<engine::ModalDimmer>();
+                  b.button("A", {0, 0});
+                  testsupport::UiElement(b.scene(), "dimmer", {500, 500}, {10, 10}).AddComponent<engine::ModalDimmer>();
               },
               {{50, 50}}, {}}));
 

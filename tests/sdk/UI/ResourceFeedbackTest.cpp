@@ -14,7 +14,8 @@ namespace {
 
 using namespace QuillfenSDK;
 
-// Coins flying from a chest to the counter: a 0.1 s burst, then a 0.4 s flight.
+// Coins flying from a chest to the counter: a 0.125 s burst, then a 0.375 s
+// flight (lengths that add up exactly in binary, as the frames do).
 class ResourceFeedbacks : public testsupport::EngineTest {
 protected:
     IntScriptableResource& coins = Engine().GetAssets().Create<IntScriptableResource>("coins");
@@ -28,8 +29,8 @@ protected:
 
     void SetUp() override
     {
-        burst.Duration = 0.1f;
-        move.Duration = 0.4f;
+        burst.Duration = 0.125f;
+        move.Duration = 0.375f;
         coins.RemainingAmount.SetValue(100);
         coin.SetRecipe([this](engine::SceneObject& i_Root) {
             auto& feedback = i_Root.AddComponent<IntResourceCollectFeedback>();

@@ -15,6 +15,8 @@ public:
     engine::Ref<engine::UIImage> m_Image;
     int m_RewardAmount = 0;
 
+    using CollectFeedback::Init;
+
     // A new Init while flying first delivers the running flight's reward.
     void Init(const engine::Vector3& i_Destination, engine::Ref<IntScriptableResource> i_Value, int i_RewardAmount,
               engine::Ref<engine::Sprite> i_Icon)
