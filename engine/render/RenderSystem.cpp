@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenDrawable.h"
 #include "engine/render/ScreenLayer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -39,6 +40,51 @@ void RenderSystem::sortInto(std::vector<Renderer*>& o_Order) const
     std::stable_sort(o_Order.begin(), o_Order.end(), [](const Renderer* i_A, const Renderer* i_B) {
         return i_A->GetSortingOrder() < i_B->GetSortingOrder();
     });
+}
+
+namespace {
+// Sibling indices from the scene root down to the object: comparing them
+// gives the hierarchy order (a parent before its children).
+std::vector<std::size_t> hierarchyPath(const Transform& i_Transform)
+{
+    std::vector<std::size_t> path;
+    for (const Transform* t = &i_Transform; t; t = t->GetParent()) {
+        path.push_back(t->GetSiblingIndex());
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+} // namespace
+
+void RenderSystem::sortScreenInto(std::vector<ScreenDrawable*>& o_Order) const
+{
+    struct Item {
+        ScreenDrawable* drawable;
+        std::vector<std::size_t> path;
+    };
+    const std::vector<ScreenDrawable*>& drawables = m_Scene.GetRegistry<ScreenDrawable>().GetItems();
+    std::vector<Item> items;
+    items.reserve(drawables.size());
+    for (ScreenDrawable* drawable : drawables) {
+        items.push_back({drawable, hierarchyPath(drawable->GetTransform())});
+    }
+    std::stable_sort(items.begin(), items.end(), [](const Item& i_A, const Item& i_B) {
+        if (i_A.drawable->GetSortingOrder() != i_B.drawable->GetSortingOrder()) {
+            return i_A.drawable->GetSortingOrder() < i_B.drawable->GetSortingOrder();
+        }
+        return i_A.path < i_B.path;
+    });
+    o_Order.clear();
+    for (const Item& item : items) {
+        o_Order.push_back(item.drawable);
+    }
+}
+
+std::vector<ScreenDrawable*> RenderSystem::GetScreenDrawOrder() const
+{
+    std::vector<ScreenDrawable*> order;
+    sortScreenInto(order);
+    return order;
 }
 
 std::vector<Renderer*> RenderSystem::GetDrawOrder() const
@@ -97,10 +143,20 @@ void RenderSystem::Render(Engine&)
             item->Draw(m_Batch);
         }
     }
+    // Screen drawables of negative order lie under the screen layers (the
+    // user interface), the others over them.
+    sortScreenInto(m_ScreenDrawList);
+    auto drawable = m_ScreenDrawList.begin();
+    for (; drawable != m_ScreenDrawList.end() && (*drawable)->GetSortingOrder() < 0; ++drawable) {
+        (*drawable)->DrawOnScreen(m_Batch);
+    }
     for (ScreenLayer* layer : m_Scene.GetRegistry<ScreenLayer>().GetItems()) {
         layer->DrawScreen(m_Batch, view.size);
     }
     m_Batch.SetClip(nullptr);
+    for (; drawable != m_ScreenDrawList.end(); ++drawable) {
+        (*drawable)->DrawOnScreen(m_Batch);
+    }
     m_Batch.End();
     m_LastDrawCalls = m_Batch.GetDrawCalls();
 

@@ -16,11 +16,14 @@ namespace engine {
 class Engine;
 class Renderer;
 class Scene;
+class ScreenDrawable;
 
 // Draws the engine's scene once a frame (render phase) into the game area of
 // a render device: every enabled renderer, lower sorting orders first, with
-// the main camera; then, on top and in screen space, the scene's screen
-// layers (the user interface, see ScreenLayer). Without a device (a plain
+// the main camera; then, on top and in screen space, the enabled screen
+// drawables of negative sorting order, the scene's screen layers (the user
+// interface, see ScreenLayer) and the other screen drawables; drawables in
+// sorting order, equal ones in hierarchy order. Without a device (a plain
 // headless run) it draws nothing.
 class RenderSystem final : public System {
 public:
@@ -37,6 +40,8 @@ public:
     // The renderers in the order they will be drawn.
     std::vector<Renderer*> GetDrawOrder() const;
     std::size_t GetRendererCount() const;
+    // The screen drawables in the order they will be drawn.
+    std::vector<ScreenDrawable*> GetScreenDrawOrder() const;
 
     // Keeps the game area's pixels of the next rendered frame.
     void RequestCapture() { m_CaptureRequested = true; }
@@ -50,11 +55,13 @@ public:
 
 private:
     void sortInto(std::vector<Renderer*>& o_Order) const;
+    void sortScreenInto(std::vector<ScreenDrawable*>& o_Order) const;
 
     Scene& m_Scene;
     std::shared_ptr<RenderDevice> m_Device;
     SDL_Rect m_Area{0, 0, 1, 1};
     std::vector<Renderer*> m_DrawList;
+    std::vector<ScreenDrawable*> m_ScreenDrawList;
     RenderBatch m_Batch;
     bool m_CaptureRequested = false;
     std::optional<Image> m_Capture;
