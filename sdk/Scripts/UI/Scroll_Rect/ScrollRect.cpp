@@ -11,26 +11,14 @@ namespace QuillfenSDK {
 
 void ScrollRect::OnEnable()
 {
-    RequiredReference(m_OnPointerDownEvent, *this, "m_OnPointerDownEvent").AddListener(this, &ScrollRect::onPointerDown);
-    RequiredReference(m_OnPointerDragDeltaEvent, *this, "m_OnPointerDragDeltaEvent").AddListener(this, &ScrollRect::onPointerDrag);
-    RequiredReference(m_OnPointerUpEvent, *this, "m_OnPointerUpEvent").AddListener(this, &ScrollRect::onPointerUp);
+    m_Listening += RequiredReference(m_OnPointerDownEvent, *this, "m_OnPointerDownEvent").Subscribe(this, &ScrollRect::onPointerDown);
+    m_Listening +=
+        RequiredReference(m_OnPointerDragDeltaEvent, *this, "m_OnPointerDragDeltaEvent").Subscribe(this, &ScrollRect::onPointerDrag);
+    m_Listening += RequiredReference(m_OnPointerUpEvent, *this, "m_OnPointerUpEvent").Subscribe(this, &ScrollRect::onPointerUp);
     // Content left outside its limits is brought back in.
     m_Velocity = 0.0f;
     applyVelocity();
     m_IsPointerDown = false;
-}
-
-void ScrollRect::OnDisable()
-{
-    if (Event* down = m_OnPointerDownEvent.Get()) {
-        down->RemoveListener(this, &ScrollRect::onPointerDown);
-    }
-    if (Vector2Event* drag = m_OnPointerDragDeltaEvent.Get()) {
-        drag->RemoveListener(this, &ScrollRect::onPointerDrag);
-    }
-    if (Event* up = m_OnPointerUpEvent.Get()) {
-        up->RemoveListener(this, &ScrollRect::onPointerUp);
-    }
 }
 
 void ScrollRect::onPointerDown()

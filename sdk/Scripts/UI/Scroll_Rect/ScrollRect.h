@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/RectTransform.h"
@@ -34,7 +35,7 @@ public:
 
 protected:
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { m_Listening.Reset(); }
     void OnStep() override { updateInertia(); }
 
 private:
@@ -43,6 +44,8 @@ private:
     void onPointerUp() { m_IsPointerDown = false; }
     void updateInertia();
     void applyVelocity();
+
+    engine::Subscriptions m_Listening;
 };
 
 } // namespace QuillfenSDK

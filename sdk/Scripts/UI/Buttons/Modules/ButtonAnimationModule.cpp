@@ -20,16 +20,8 @@ void ButtonAnimationModule::ResolveDependencies()
 void ButtonAnimationModule::subscribeButtonEvents()
 {
     auto& button = RequiredReference(Button, *this, "Button");
-    button.OnPressed.AddListener(this, &ButtonAnimationModule::onButtonPressed);
-    button.OnReleased.AddListener(this, &ButtonAnimationModule::onButtonReleased);
-}
-
-void ButtonAnimationModule::unsubscribeButtonEvents()
-{
-    if (QuillfenSDK::Button* button = Button.Get()) {
-        button->OnPressed.RemoveListener(this, &ButtonAnimationModule::onButtonPressed);
-        button->OnReleased.RemoveListener(this, &ButtonAnimationModule::onButtonReleased);
-    }
+    m_ButtonEvents += button.OnPressed.Subscribe(this, &ButtonAnimationModule::onButtonPressed);
+    m_ButtonEvents += button.OnReleased.Subscribe(this, &ButtonAnimationModule::onButtonReleased);
 }
 
 void ButtonAnimationModule::OnDisable()

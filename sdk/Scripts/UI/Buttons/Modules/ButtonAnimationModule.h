@@ -23,7 +23,6 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
     void subscribeButtonEvents() override;
-    void unsubscribeButtonEvents() override;
 
 private:
     void onButtonPressed() { playPressAnimation(); }

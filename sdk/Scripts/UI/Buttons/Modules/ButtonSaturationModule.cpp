@@ -23,14 +23,8 @@ void ButtonSaturationModule::ResolveDependencies()
 
 void ButtonSaturationModule::subscribeButtonEvents()
 {
-    RequiredReference(Button, *this, "Button").OnInteractionChanged.AddListener(this, &ButtonSaturationModule::onButtonInteractionChanged);
-}
-
-void ButtonSaturationModule::unsubscribeButtonEvents()
-{
-    if (QuillfenSDK::Button* button = Button.Get()) {
-        button->OnInteractionChanged.RemoveListener(this, &ButtonSaturationModule::onButtonInteractionChanged);
-    }
+    m_ButtonEvents +=
+        RequiredReference(Button, *this, "Button").OnInteractionChanged.Subscribe(this, &ButtonSaturationModule::onButtonInteractionChanged);
 }
 
 void ButtonSaturationModule::onButtonInteractionChanged(bool i_IsInteractable)

@@ -30,7 +30,6 @@ public:
 
 protected:
     void subscribeButtonEvents() override;
-    void unsubscribeButtonEvents() override;
 
 private:
     void onButtonInteractionChanged(bool i_IsInteractable);

@@ -11,13 +11,8 @@ void Toggle::OnCreate()
 
 void Toggle::OnEnable()
 {
-    IsOn.OnValueChanged.AddListener(this, &Toggle::onValueChanged);
+    m_Listening = IsOn.OnValueChanged.Subscribe(this, &Toggle::onValueChanged);
     onValueChanged(IsOn.GetValue());
-}
-
-void Toggle::OnDisable()
-{
-    IsOn.OnValueChanged.RemoveListener(this, &Toggle::onValueChanged);
 }
 
 void Toggle::onValueChanged(bool i_Value)

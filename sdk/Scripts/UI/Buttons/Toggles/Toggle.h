@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/events/CallbackList.h"
+#include "engine/events/Subscription.h"
 #include "sdk/Scripts/UI/Buttons/Base/Button.h"
 #include "sdk/Scripts/Variables/Variables/BoolVariable.h"
 
@@ -20,10 +21,12 @@ public:
 protected:
     void OnCreate() override;
     void OnEnable() override;
-    void OnDisable() override;
+    void OnDisable() override { m_Listening.Reset(); }
 
 private:
     void onValueChanged(bool i_Value);
+
+    engine::Subscription m_Listening;
 };
 
 } // namespace QuillfenSDK

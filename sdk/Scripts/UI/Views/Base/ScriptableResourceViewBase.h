@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/UIImage.h"
 #include "sdk/Scripts/Other/RequiredReference.h"
@@ -23,18 +24,16 @@ protected:
     {
         auto& resource = RequiredReference(m_Resource, *this, "m_Resource");
         VariableBase<T>& amount = resource.GetRemainingResources();
-        amount.OnValueChanged.AddListener(this, &ScriptableResourceViewBase::OnValueChanged);
+        m_Listening = amount.OnValueChanged.Subscribe(this, &ScriptableResourceViewBase::OnValueChanged);
         OnValueChanged(amount.GetValue());
         if (engine::UIImage* icon = m_Icon.Get()) {
             icon->SetSprite(resource.Icon);
         }
     }
-    void OnDisable() override
-    {
-        if (auto* resource = m_Resource.Get()) {
-            resource->GetRemainingResources().OnValueChanged.RemoveListener(this, &ScriptableResourceViewBase::OnValueChanged);
-        }
-    }
+    void OnDisable() override { m_Listening.Reset(); }
+
+private:
+    engine::Subscription m_Listening;
 };
 
 } // namespace QuillfenSDK

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 #include "sdk/Scripts/Other/RequiredReference.h"
 #include "sdk/Scripts/Variables/Scriptable_Variables/Base/ScriptableVariableBase.h"
@@ -21,15 +22,13 @@ protected:
     void OnEnable() override
     {
         auto& variable = RequiredReference(m_Variable, *this, "m_Variable");
-        variable.OnValueChanged.AddListener(this, &ScriptableVariableViewBase::OnValueChanged);
+        m_Listening = variable.OnValueChanged.Subscribe(this, &ScriptableVariableViewBase::OnValueChanged);
         OnValueChanged(variable.GetValue());
     }
-    void OnDisable() override
-    {
-        if (auto* variable = m_Variable.Get()) {
-            variable->OnValueChanged.RemoveListener(this, &ScriptableVariableViewBase::OnValueChanged);
-        }
-    }
+    void OnDisable() override { m_Listening.Reset(); }
+
+private:
+    engine::Subscription m_Listening;
 };
 
 } // namespace QuillfenSDK

@@ -2,6 +2,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 #include "sdk/Scripts/UI/Buttons/Base/Button.h"
 
@@ -26,7 +27,10 @@ protected:
     void OnDestroy() override { unsubscribeButtonEvents(); }
 
     virtual void subscribeButtonEvents() = 0;
-    virtual void unsubscribeButtonEvents() = 0;
+    // Ends what subscribeButtonEvents added to m_ButtonEvents.
+    virtual void unsubscribeButtonEvents() { m_ButtonEvents.Reset(); }
+
+    engine::Subscriptions m_ButtonEvents;
 
     // The first loaded asset of that type by asset name, or none.
     template <class T>
