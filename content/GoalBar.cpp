@@ -8,7 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Layout/HorizontalLayoutGroup.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIImage.h"
 

@@ -48,6 +48,19 @@ public:
         return nullptr;
     }
 
+    // Every loaded asset of type T, in loading order.
+    template <class T>
+    std::vector<T*> FindAll() const
+    {
+        std::vector<T*> found;
+        for (const auto& asset : m_Assets) {
+            if (auto* typed = dynamic_cast<T*>(asset.get())) {
+                found.push_back(typed);
+            }
+        }
+        return found;
+    }
+
     void Unload(Asset& i_Asset);
     void Clear();
     std::size_t GetCount() const { return m_Assets.size(); }

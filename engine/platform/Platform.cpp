@@ -1,11 +1,14 @@
 #include "engine/platform/Platform.h"
 
 #include "engine/runtime/Engine.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
 std::uint64_t Run(Engine& i_Engine, Platform& i_Platform, const RunOptions& i_Options)
 {
+    // The fingers reach the user interface in every run of the frame loop.
+    i_Engine.GetSystem<EventSystem>();
     std::uint64_t frames = 0;
     while (!i_Engine.IsQuitRequested() && (i_Options.maxFrames == 0 || frames < i_Options.maxFrames)) {
         if (!i_Platform.BeginFrame(i_Engine)) {

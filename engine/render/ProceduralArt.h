@@ -17,6 +17,15 @@ public:
     // A filled rectangle whose corners are rounded with i_Radius pixels
     // (clamped to half the shorter side).
     static Image RoundedRect(int i_Width, int i_Height, float i_Radius, const Color& i_Color);
+    // A panel for sliced user-interface images: a rounded rectangle shading
+    // from the top colour to the bottom one inside a rim of i_RimWidth pixels.
+    static Image RoundedPanel(int i_Width, int i_Height, float i_Radius, const Color& i_Top, const Color& i_Bottom,
+                              const Color& i_Rim, float i_RimWidth);
+    // A button for sliced user-interface images: a rounded face shading from
+    // the top colour to the bottom one, with a shine across its upper part,
+    // standing on a darker lip of i_LipHeight pixels.
+    static Image RoundedButton(int i_Width, int i_Height, float i_Radius, const Color& i_Top, const Color& i_Bottom,
+                               const Color& i_Lip, float i_LipHeight);
 };
 
 } // namespace engine

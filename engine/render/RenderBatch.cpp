@@ -22,6 +22,8 @@ void RenderBatch::Begin(RenderDevice& i_Device, const View& i_View)
     m_Vertices.clear();
     m_Indices.clear();
     m_DrawCalls = 0;
+    m_Clipped = false;
+    SDL_RenderSetClipRect(i_Device.GetRenderer(), nullptr);
 }
 
 void RenderBatch::End()
@@ -91,7 +93,7 @@ void RenderBatch::AddSprite(const Sprite& i_Sprite, float i_Saturation, const Ma
 }
 
 void RenderBatch::AddScreenRect(SDL_Texture* i_Texture, const SDL_FRect& i_TextureArea, const Vector2& i_ScreenMin,
-                                const Vector2& i_ScreenMax, const Color& i_Color)
+                                const Vector2& i_ScreenMax, const Color& i_Color, bool i_Seamless)
 {
     use(i_Texture);
     const SDL_Color color = ToSdl(i_Color);
@@ -104,8 +106,12 @@ void RenderBatch::AddScreenRect(SDL_Texture* i_Texture, const SDL_FRect& i_Textu
     const float u1 = i_TextureArea.x + i_TextureArea.w;
     const float v0 = i_TextureArea.y;
     const float v1 = i_TextureArea.y + i_TextureArea.h;
+    SDL_Color nudged = color;
+    if (i_Seamless) {
+        nudged.a = color.a > 0 ? static_cast<Uint8>(color.a - 1) : 1;
+    }
     const int a = vertex({left, top}, color, u0, v0);
-    const int b = vertex({right, top}, color, u1, v0);
+    const int b = vertex({right, top}, nudged, u1, v0);
     const int c = vertex({right, bottom}, color, u1, v1);
     const int d = vertex({left, bottom}, color, u0, v1);
     m_Indices.insert(m_Indices.end(), {a, b, c, a, c, d});
@@ -139,6 +145,48 @@ void RenderBatch::AddScreenGrid(int i_Columns, int i_Rows, std::span<const SDL_C
             const int d = point(column, row + 1);
             m_Indices.insert(m_Indices.end(), {a, b, c, a, c, d});
         }
+    }
+}
+
+void RenderBatch::AddScreenPolygon(SDL_Texture* i_Texture, std::span<const Vector2> i_ScreenPoints,
+                                   std::span<const Vector2> i_TexturePoints, const Color& i_Color)
+{
+    if (i_ScreenPoints.size() < 3 || i_TexturePoints.size() != i_ScreenPoints.size()) {
+        return;
+    }
+    use(i_Texture);
+    const SDL_Color color = ToSdl(i_Color);
+    const int first = static_cast<int>(m_Vertices.size());
+    for (std::size_t i = 0; i < i_ScreenPoints.size(); ++i) {
+        vertex({i_ScreenPoints[i].x, m_View.size.y - i_ScreenPoints[i].y}, color, i_TexturePoints[i].x, i_TexturePoints[i].y);
+    }
+    for (int i = 1; i + 1 < static_cast<int>(i_ScreenPoints.size()); ++i) {
+        m_Indices.insert(m_Indices.end(), {first, first + i, first + i + 1});
+    }
+}
+
+void RenderBatch::SetClip(const SDL_FRect* i_ScreenRect)
+{
+    SDL_Rect clip{0, 0, 0, 0};
+    if (i_ScreenRect) {
+        // Whole pixels, rounded outwards, in the drawing area's top-left coordinates.
+        const int left = static_cast<int>(std::floor(i_ScreenRect->x));
+        const int right = static_cast<int>(std::ceil(i_ScreenRect->x + i_ScreenRect->w));
+        const int top = static_cast<int>(std::floor(m_View.size.y - (i_ScreenRect->y + i_ScreenRect->h)));
+        const int bottom = static_cast<int>(std::ceil(m_View.size.y - i_ScreenRect->y));
+        clip = {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+    }
+    const bool clipped = i_ScreenRect != nullptr;
+    if (clipped == m_Clipped && (!clipped || SDL_RectEquals(&clip, &m_Clip))) {
+        return;
+    }
+    flush();
+    m_Clipped = clipped;
+    m_Clip = clip;
+    if (m_Device) {
+        // An empty clip rectangle would mean "no clipping" to SDL: clip to one pixel off the area instead.
+        const SDL_Rect nothing{-2, -2, 1, 1};
+        SDL_RenderSetClipRect(m_Device->GetRenderer(), !clipped ? nullptr : (clip.w > 0 && clip.h > 0 ? &m_Clip : &nothing));
     }
 }
 

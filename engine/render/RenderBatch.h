@@ -43,8 +43,21 @@ public:
     // A rectangle given in screen pixels (origin bottom-left, as the
     // engine's Screen), showing a part of a texture (fractions) or, without
     // a texture, filled with the colour.
+    // i_Seamless: the rectangle is one piece of a picture made of several
+    // (a sliced image) and must meet its neighbours without a crack. SDL's
+    // software renderer turns a lone textured rectangle into a scaled blit,
+    // which can lose a row at the piece's edge; a seamless one is drawn as
+    // its two triangles (one vertex's alpha differs by a step nobody sees).
     void AddScreenRect(SDL_Texture* i_Texture, const SDL_FRect& i_TextureArea, const Vector2& i_ScreenMin,
-                       const Vector2& i_ScreenMax, const Color& i_Color);
+                       const Vector2& i_ScreenMax, const Color& i_Color, bool i_Seamless = false);
+    // A convex polygon in screen pixels, filled as a fan from its first
+    // point, each point with its texture coordinate (fractions of the whole
+    // texture); without a texture, filled with the colour.
+    void AddScreenPolygon(SDL_Texture* i_Texture, std::span<const Vector2> i_ScreenPoints,
+                          std::span<const Vector2> i_TexturePoints, const Color& i_Color);
+    // Clips what is drawn from now on to a rectangle in screen pixels
+    // (origin bottom-left); null draws unclipped again.
+    void SetClip(const SDL_FRect* i_ScreenRect);
     // A sprite stretched over a screen rectangle; without a sprite, the colour fills it.
     void AddScreenSprite(const Sprite* i_Sprite, const Vector2& i_ScreenMin, const Vector2& i_ScreenMax,
                          const Color& i_Color);
@@ -87,6 +100,8 @@ private:
     std::vector<std::array<Vector2, 4>> m_Quads;
     std::vector<Wedge> m_Wedges;
     int m_DrawCalls = 0;
+    bool m_Clipped = false;
+    SDL_Rect m_Clip{0, 0, 0, 0};
 };
 
 } // namespace engine

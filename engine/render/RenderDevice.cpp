@@ -109,19 +109,12 @@ void RenderDevice::createRenderer(bool i_Accelerated)
         throw SdlError("cannot create a renderer");
     }
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+    m_Text = std::make_unique<TextRenderer>(m_Renderer);
 }
 
 RenderDevice::~RenderDevice()
 {
-    for (auto& [owner, entry] : m_Texts) {
-        SDL_DestroyTexture(entry.texture.texture);
-    }
-    for (auto& [key, font] : m_Fonts) {
-        TTF_CloseFont(font);
-    }
-    if (m_TtfStarted) {
-        TTF_Quit();
-    }
+    m_Text.reset();
     for (auto& [key, entry] : m_Textures) {
         if (!entry.page) {
             SDL_DestroyTexture(entry.texture.texture);
@@ -276,80 +269,6 @@ void RenderDevice::ForgetUnloadedSprites()
         release(it->second);
         it = m_Textures.erase(it);
     }
-}
-
-std::size_t RenderDevice::FontKeyHash::operator()(const FontKey& i_Key) const noexcept
-{
-    return std::hash<std::string>()(i_Key.path) ^ (std::hash<int>()(i_Key.pixelSize) << 1);
-}
-
-TTF_Font* RenderDevice::font(const std::string& i_Path, int i_PixelSize)
-{
-    const FontKey key{i_Path, i_PixelSize};
-    if (auto found = m_Fonts.find(key); found != m_Fonts.end()) {
-        return found->second;
-    }
-    // SDL_ttf counts its starts, like SDL's subsystems.
-    if (!m_TtfStarted) {
-        if (TTF_Init() != 0) {
-            throw SdlError("cannot start SDL_ttf");
-        }
-        m_TtfStarted = true;
-    }
-    TTF_Font* opened = TTF_OpenFont(i_Path.c_str(), i_PixelSize);
-    if (!opened) {
-        throw DataError(i_Path, "font", std::string("cannot open the font file (") + TTF_GetError() +
-                                            "); the default font comes with the fonts-dejavu-core package");
-    }
-    m_Fonts.emplace(key, opened);
-    return opened;
-}
-
-RenderDevice::TextTexture RenderDevice::GetTextTexture(const Object& i_Owner, const std::string& i_FontPath,
-                                                       const std::string& i_Text, int i_PixelSize)
-{
-    auto found = m_Texts.find(&i_Owner);
-    if (found != m_Texts.end()) {
-        const TextEntry& entry = found->second;
-        // Another owner may since have been made at the same address.
-        if (entry.lifeline.lock() == i_Owner.GetLifeline() && entry.text == i_Text &&
-            entry.pixelSize == i_PixelSize && entry.fontPath == i_FontPath) {
-            return entry.texture;
-        }
-        SDL_DestroyTexture(entry.texture.texture);
-        m_Texts.erase(found);
-    }
-
-    TextEntry entry{i_Owner.GetLifeline(), i_FontPath, i_Text, i_PixelSize, {}};
-    if (!i_Text.empty()) {
-        SDL_Surface* surface = TTF_RenderUTF8_Blended(font(i_FontPath, i_PixelSize), i_Text.c_str(), {255, 255, 255, 255});
-        if (!surface) {
-            throw SdlError("cannot render the text \"" + i_Text + "\"");
-        }
-        entry.texture.texture = SDL_CreateTextureFromSurface(m_Renderer, surface);
-        entry.texture.width = surface->w;
-        entry.texture.height = surface->h;
-        SDL_FreeSurface(surface);
-        if (!entry.texture.texture) {
-            throw SdlError("cannot create the texture of the text \"" + i_Text + "\"");
-        }
-        SDL_SetTextureBlendMode(entry.texture.texture, SDL_BLENDMODE_BLEND);
-        ++m_TextRenders;
-    }
-    m_Texts.emplace(&i_Owner, entry);
-    return entry.texture;
-}
-
-void RenderDevice::ForgetDestroyedTextOwners()
-{
-    std::erase_if(m_Texts, [](const auto& i_Item) {
-        const auto lifeline = i_Item.second.lifeline.lock();
-        if (lifeline && lifeline->alive) {
-            return false;
-        }
-        SDL_DestroyTexture(i_Item.second.texture.texture);
-        return true;
-    });
 }
 
 Image RenderDevice::ReadPixels(const SDL_Rect& i_Area) const

@@ -2,9 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextRenderer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <cstddef>
 #include <memory>
@@ -58,22 +58,9 @@ public:
     std::size_t GetTextureCount() const { return m_Textures.size(); }
     std::size_t GetAtlasPageCount() const { return m_Pages.size(); }
 
-    // White glyphs of a line of text, to be tinted when drawn.
-    struct TextTexture {
-        SDL_Texture* texture = nullptr; // none for empty text
-        int width = 0;
-        int height = 0;
-    };
-    // i_Text in the font file at i_PixelSize, rendered for i_Owner and kept
-    // until the owner asks for another text, size or font, or is destroyed.
-    // Throws DataError naming the file when the font cannot be opened.
-    TextTexture GetTextTexture(const Object& i_Owner, const std::string& i_FontPath, const std::string& i_Text,
-                               int i_PixelSize);
-    // Frees the text of owners that have been destroyed.
-    void ForgetDestroyedTextOwners();
-    std::size_t GetTextTextureCount() const { return m_Texts.size(); }
-    // Times a text texture was rendered (a cached one is not counted).
-    std::size_t GetTextRenderCount() const { return m_TextRenders; }
+    // The user interface's text: fonts, line breaking and the cache of
+    // rendered strings.
+    TextRenderer& GetText() { return *m_Text; }
 
     // The pixels of an area of what was drawn (top-left origin, as SDL's).
     Image ReadPixels(const SDL_Rect& i_Area) const;
@@ -105,24 +92,7 @@ private:
         Page* page = nullptr; // null: a texture of its own
     };
 
-    struct TextEntry {
-        std::weak_ptr<detail::Lifeline> lifeline;
-        std::string fontPath;
-        std::string text;
-        int pixelSize = 0;
-        TextTexture texture;
-    };
-    struct FontKey {
-        std::string path;
-        int pixelSize;
-        friend bool operator==(const FontKey&, const FontKey&) = default;
-    };
-    struct FontKeyHash {
-        std::size_t operator()(const FontKey& i_Key) const noexcept;
-    };
-
     RenderDevice() = default;
-    TTF_Font* font(const std::string& i_Path, int i_PixelSize);
     void createRenderer(bool i_Accelerated); // else (or when that fails) SDL's software renderer
     Entry upload(const Sprite& i_Sprite, const std::vector<Image::Pixel>& i_Pixels);
     void release(const Entry& i_Entry);
@@ -133,10 +103,7 @@ private:
     SDL_Texture* m_Target = nullptr;
     std::unordered_map<Key, Entry, KeyHash> m_Textures;
     std::vector<std::unique_ptr<Page>> m_Pages;
-    bool m_TtfStarted = false;
-    std::unordered_map<FontKey, TTF_Font*, FontKeyHash> m_Fonts;
-    std::unordered_map<const Object*, TextEntry> m_Texts;
-    std::size_t m_TextRenders = 0;
+    std::unique_ptr<TextRenderer> m_Text;
 };
 
 } // namespace engine

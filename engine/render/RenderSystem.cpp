@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenDrawable.h"
+#include "engine/render/ScreenLayer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -107,7 +108,6 @@ void RenderSystem::Render(Engine&)
     }
     SDL_Renderer* renderer = m_Device->GetRenderer();
     m_Device->ForgetUnloadedSprites();
-    m_Device->ForgetDestroyedTextOwners();
 
     // Bars around the game area stay black; the area takes the camera's
     // background (one clear when the area is the whole output).
@@ -143,9 +143,19 @@ void RenderSystem::Render(Engine&)
             item->Draw(m_Batch);
         }
     }
+    // Screen drawables of negative order lie under the screen layers (the
+    // user interface), the others over them.
     sortScreenInto(m_ScreenDrawList);
-    for (const ScreenDrawable* drawable : m_ScreenDrawList) {
-        drawable->DrawOnScreen(m_Batch);
+    auto drawable = m_ScreenDrawList.begin();
+    for (; drawable != m_ScreenDrawList.end() && (*drawable)->GetSortingOrder() < 0; ++drawable) {
+        (*drawable)->DrawOnScreen(m_Batch);
+    }
+    for (ScreenLayer* layer : m_Scene.GetRegistry<ScreenLayer>().GetItems()) {
+        layer->DrawScreen(m_Batch, view.size);
+    }
+    m_Batch.SetClip(nullptr);
+    for (; drawable != m_ScreenDrawList.end(); ++drawable) {
+        (*drawable)->DrawOnScreen(m_Batch);
     }
     m_Batch.End();
     m_LastDrawCalls = m_Batch.GetDrawCalls();

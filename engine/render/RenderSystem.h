@@ -20,9 +20,11 @@ class ScreenDrawable;
 
 // Draws the engine's scene once a frame (render phase) into the game area of
 // a render device: every enabled renderer, lower sorting orders first, with
-// the main camera; then, on top and in screen space, every enabled screen
-// drawable (the user interface), lower sorting orders first and equal ones
-// in hierarchy order. Without a device (a plain headless run) it draws nothing.
+// the main camera; then, on top and in screen space, the enabled screen
+// drawables of negative sorting order, the scene's screen layers (the user
+// interface, see ScreenLayer) and the other screen drawables; drawables in
+// sorting order, equal ones in hierarchy order. Without a device (a plain
+// headless run) it draws nothing.
 class RenderSystem final : public System {
 public:
     explicit RenderSystem(Engine& io_Engine);

@@ -22,4 +22,9 @@ Vector2 Sprite::GetWorldSize() const
     return Vector2(static_cast<float>(m_Image.GetWidth()), static_cast<float>(m_Image.GetHeight())) / m_PixelsPerUnit;
 }
 
+Vector2 Sprite::GetPixelSize() const
+{
+    return {static_cast<float>(m_Image.GetWidth()), static_cast<float>(m_Image.GetHeight())};
+}
+
 } // namespace engine

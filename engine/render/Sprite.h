@@ -20,11 +20,18 @@ public:
     const Vector2& GetPivot() const { return m_Pivot; }
     // Size in world units at scale 1.
     Vector2 GetWorldSize() const;
+    Vector2 GetPixelSize() const;
+
+    // The edges that a sliced user-interface image keeps unstretched, in
+    // pixels: left, bottom, right, top. Negative values count as 0.
+    const Vector4& GetBorder() const { return m_Border; }
+    void SetBorder(const Vector4& i_Border) { m_Border = glm::max(i_Border, Vector4(0.0f)); }
 
 private:
     Image m_Image;
     float m_PixelsPerUnit;
     Vector2 m_Pivot;
+    Vector4 m_Border{0.0f};
 };
 
 } // namespace engine

@@ -95,15 +95,17 @@ public:
     template <class T>
     Registry<T>& GetRegistry()
     {
-        for (auto& [type, registry] : m_Registries) {
-            if (type == std::type_index(typeid(T))) {
-                return static_cast<Registry<T>&>(*registry);
-            }
-        }
-        auto created = std::make_unique<Registry<T>>();
-        Registry<T>& result = *created;
-        m_Registries.emplace_back(std::type_index(typeid(T)), std::move(created));
-        return result;
+        return held<Registry<T>>([] { return std::make_unique<Registry<T>>(); });
+    }
+
+    // A service that a module above the scene keeps per scene (the user
+    // interface's layout and hit testing): created on first use with the
+    // scene, owned by it and destroyed after its objects. S derives from
+    // RegistryBase.
+    template <class S>
+    S& GetService()
+    {
+        return held<S>([this] { return std::make_unique<S>(*this); });
     }
 
     // Frame phases, in the order the engine runs them.
@@ -179,6 +181,20 @@ private:
     static bool hasRoot(const SceneObject& i_Root)
     {
         return i_Root.GetComponent<T>() != nullptr;
+    }
+
+    template <class H, class Make>
+    H& held(Make i_Make)
+    {
+        for (auto& [type, registry] : m_Registries) {
+            if (type == std::type_index(typeid(H))) {
+                return static_cast<H&>(*registry);
+            }
+        }
+        std::unique_ptr<H> created = i_Make();
+        H& result = *created;
+        m_Registries.emplace_back(std::type_index(typeid(H)), std::move(created));
+        return result;
     }
 
     const Clock& m_Clock;

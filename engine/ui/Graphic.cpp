@@ -1,32 +1,28 @@
 #include "engine/ui/Graphic.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UserInterface.h"
 
 namespace engine {
 
-void Graphic::DrawOnScreen(RenderBatch& io_Batch) const
+void Graphic::OnEnable()
 {
-    const RectTransform* rect = GetComponent<RectTransform>();
-    if (!rect) {
-        return;
-    }
-    Color color = m_Color;
-    color.a *= GetGroupAlpha();
-    if (color.a <= 0.0f) {
-        return;
-    }
-    Draw(io_Batch, rect->GetScreenRect(), color);
+    GetScene().GetService<UserInterface>().add(*this);
+}
+
+void Graphic::OnDisable()
+{
+    GetScene().GetService<UserInterface>().remove(*this);
 }
 
 float Graphic::GetGroupAlpha() const
 {
     float alpha = 1.0f;
     for (const Transform* t = &GetTransform(); t; t = t->GetParent()) {
-        for (const CanvasGroup* group : t->GetSceneObject().GetComponents<CanvasGroup>()) {
-            if (group->IsActiveAndEnabled()) {
-                alpha *= group->alpha;
-            }
+        if (const CanvasGroup* group = t->GetSceneObject().GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
+            alpha *= group->alpha;
         }
     }
     return alpha;

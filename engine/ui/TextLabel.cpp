@@ -3,7 +3,10 @@
 #include "engine/render/RenderBatch.h"
 #include "engine/render/RenderDevice.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string_view>
 
 namespace engine {
 
@@ -28,23 +31,151 @@ float fractionOf(TextLabel::eVerticalAlignment i_Alignment)
     }
     return 0.5f;
 }
+
+TextRenderer::eAlign alignOf(TextLabel::eHorizontalAlignment i_Alignment)
+{
+    switch (i_Alignment) {
+    case TextLabel::eHorizontalAlignment::Left: return TextRenderer::eAlign::Left;
+    case TextLabel::eHorizontalAlignment::Right: return TextRenderer::eAlign::Right;
+    case TextLabel::eHorizontalAlignment::Center: break;
+    }
+    return TextRenderer::eAlign::Center;
+}
+
+const std::string kBoldFont = TextLabel::kDefaultFontPath;
+const std::string kRegularFont = TextLabel::kDefaultRegularFontPath;
 } // namespace
 
-void TextLabel::Draw(RenderBatch& io_Batch, const RectTransform::Rect& i_Rect, const Color& i_Color) const
+void TextLabel::SetAutoSize(bool i_AutoSize, int i_Min, int i_Max)
+{
+    m_AutoSize = i_AutoSize;
+    m_AutoSizeMin = std::max(1, std::min(i_Min, i_Max));
+    m_AutoSizeMax = std::max(1, std::max(i_Min, i_Max));
+}
+
+void TextLabel::SetEffect(eEffect i_Effect, const Color& i_Color, Vector2 i_Distance)
+{
+    m_Effect = i_Effect;
+    m_EffectColor = i_Color;
+    m_EffectDistance = i_Distance;
+}
+
+TextRenderer::Font TextLabel::font(int i_PixelSize) const
+{
+    // The default family has a real bold face; other fonts get a synthetic one.
+    if (m_FontPath.empty()) {
+        return {m_Bold ? &kBoldFont : &kRegularFont, i_PixelSize, false};
+    }
+    return {&m_FontPath, i_PixelSize, m_Bold};
+}
+
+void TextLabel::layOut(TextRenderer& io_Text, const Vector2& i_Size, float i_Scale) const
+{
+    Layout& layout = m_Layout;
+    const int width = static_cast<int>(std::floor(i_Size.x));
+    const int height = static_cast<int>(std::floor(i_Size.y));
+    const bool same = layout.source == m_Text && layout.scale == i_Scale && layout.requestedSize == m_FontSize &&
+                      layout.wrap == m_Wrap && layout.autoSize == m_AutoSize && layout.bold == m_Bold &&
+                      layout.fontPath == m_FontPath && (!m_AutoSize || (layout.autoMin == m_AutoSizeMin && layout.autoMax == m_AutoSizeMax)) &&
+                      ((!m_Wrap && !m_AutoSize) || layout.width == width) && (!m_AutoSize || layout.height == height);
+    if (same) {
+        return;
+    }
+    layout.source.assign(m_Text);
+    layout.scale = i_Scale;
+    layout.requestedSize = m_FontSize;
+    layout.wrap = m_Wrap;
+    layout.autoSize = m_AutoSize;
+    layout.autoMin = m_AutoSizeMin;
+    layout.autoMax = m_AutoSizeMax;
+    layout.bold = m_Bold;
+    layout.fontPath.assign(m_FontPath);
+    layout.width = width;
+    layout.height = height;
+
+    const auto pixelsOf = [&](int i_Size) { return std::max(1, static_cast<int>(std::lround(static_cast<float>(i_Size) * i_Scale))); };
+    // Lays the text out at a size into o_Text; true when it fits the rectangle.
+    const auto fits = [&](int i_Size, std::string& o_Text) {
+        const TextRenderer::Font at = font(pixelsOf(i_Size));
+        TextRenderer::Wrapped shape;
+        if (m_Wrap) {
+            shape = io_Text.Wrap(at, m_Text, width, o_Text);
+        } else {
+            o_Text.assign(m_Text);
+            std::string_view rest(m_Text);
+            while (true) {
+                const std::size_t end = rest.find('\n');
+                shape.width = std::max(shape.width, io_Text.MeasureWidth(at, rest.substr(0, end)));
+                ++shape.lines;
+                if (end == std::string_view::npos) {
+                    break;
+                }
+                rest.remove_prefix(end + 1);
+            }
+        }
+        return shape.width <= width && shape.lines * io_Text.GetLineSkip(at) <= height;
+    };
+
+    int size = m_FontSize;
+    if (m_AutoSize) {
+        // The largest size that fits: fitting only gets harder as the size grows.
+        int low = m_AutoSizeMin;
+        int high = m_AutoSizeMax;
+        size = m_AutoSizeMin;
+        while (low <= high) {
+            const int middle = low + (high - low) / 2;
+            if (fits(middle, m_Scratch)) {
+                size = middle;
+                low = middle + 1;
+            } else {
+                high = middle - 1;
+            }
+        }
+    }
+    fits(size, layout.text);
+    layout.fontSize = size;
+    layout.pixelSize = pixelsOf(size);
+    layout.lines = 1 + static_cast<int>(std::count(layout.text.begin(), layout.text.end(), '\n'));
+}
+
+void TextLabel::Draw(RenderBatch& io_Batch, const DrawArgs& i_Args) const
 {
     if (m_Text.empty() || m_FontSize < 1) {
         return;
     }
-    const RenderDevice::TextTexture text = io_Batch.GetDevice().GetTextTexture(*this, m_FontPath, m_Text, m_FontSize);
-    if (!text.texture) {
+    TextRenderer& text = io_Batch.GetDevice().GetText();
+    const float scale = std::abs(i_Args.scale.y);
+    if (scale <= 0.0f) {
         return;
     }
-    const Vector2 size{static_cast<float>(text.width), static_cast<float>(text.height)};
-    const Vector2 free = i_Rect.Size() - size;
+    layOut(text, i_Args.rect.Size(), scale);
+    const TextRenderer::Texture texture = text.Get(font(m_Layout.pixelSize), alignOf(m_HorizontalAlignment), m_Layout.text);
+    if (!texture.texture) {
+        return;
+    }
+    const Vector2 size{static_cast<float>(texture.width), static_cast<float>(texture.height)};
+    const Vector2 free = i_Args.rect.Size() - size;
     // Whole pixels keep the glyphs as sharp as they were rendered.
-    const Vector2 min{std::round(i_Rect.min.x + free.x * fractionOf(m_HorizontalAlignment)),
-                      std::round(i_Rect.min.y + free.y * fractionOf(m_VerticalAlignment))};
-    io_Batch.AddScreenRect(text.texture, {0.0f, 0.0f, 1.0f, 1.0f}, min, min + size, i_Color);
+    const Vector2 min{std::round(i_Args.rect.min.x + free.x * fractionOf(m_HorizontalAlignment)),
+                      std::round(i_Args.rect.min.y + free.y * fractionOf(m_VerticalAlignment))};
+    const SDL_FRect whole{0.0f, 0.0f, 1.0f, 1.0f};
+    if (m_Effect != eEffect::None) {
+        Color effect = m_EffectColor;
+        effect.a *= i_Args.color.a;
+        const Vector2 distance = m_EffectDistance * scale;
+        if (m_Effect == eEffect::Shadow) {
+            io_Batch.AddScreenRect(texture.texture, whole, min + distance, min + distance + size, effect);
+        } else {
+            const float d = std::max(std::abs(distance.x), 1.0f);
+            constexpr std::array<Vector2, 8> kAround{Vector2{1, 0}, {0.7071f, 0.7071f}, {0, 1}, {-0.7071f, 0.7071f},
+                                                     {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
+            for (const Vector2& direction : kAround) {
+                const Vector2 offset = glm::round(direction * d);
+                io_Batch.AddScreenRect(texture.texture, whole, min + offset, min + offset + size, effect);
+            }
+        }
+    }
+    io_Batch.AddScreenRect(texture.texture, whole, min, min + size, i_Args.color);
 }
 
 } // namespace engine

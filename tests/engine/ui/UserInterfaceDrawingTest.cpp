@@ -3,11 +3,12 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Layout/HorizontalLayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIImage.h"
 #include "support/OffscreenEngineTest.h"
+#include "support/UiRig.h"
 
 #include <string>
 
@@ -28,13 +29,7 @@ protected:
     // An element whose rectangle is [i_Min, i_Min + i_Size] of its parent's (or the screen's) bottom-left corner.
     engine::SceneObject& element(const char* i_Name, Vector2 i_Min, Vector2 i_Size, engine::SceneObject* i_Parent = nullptr)
     {
-        auto& object = Scene().CreateObject(i_Name, i_Parent);
-        auto& rect = object.AddComponent<engine::RectTransform>();
-        rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
-        rect.pivot = {0.0f, 0.0f};
-        rect.anchoredPosition = i_Min;
-        rect.sizeDelta = i_Size;
-        return object;
+        return testsupport::UiElement(Scene(), i_Name, i_Min, i_Size, i_Parent);
     }
 
     engine::UIImage& image(const char* i_Name, Vector2 i_Min, Vector2 i_Size, const Color& i_Color,
@@ -60,6 +55,7 @@ protected:
     }
 
     engine::RenderDevice& device() { return *Engine().GetSystem<engine::RenderSystem>().GetDevice(); }
+    engine::TextRenderer& text() { return device().GetText(); }
 };
 
 TEST_F(UserInterfaceDrawingTest, ImagesFillTheirRectanglesOnTopOfTheWorldInOrderAndFaded)
@@ -163,18 +159,18 @@ TEST_F(UserInterfaceDrawingTest, LabelsDrawTheirGlyphsAlignedInTheirRectangle)
     }
 }
 
-TEST_F(UserInterfaceDrawingTest, LabelTextureIsKeptUntilTheTextOrSizeChanges)
+TEST_F(UserInterfaceDrawingTest, LabelTexturesAreCachedByStringAndBounded)
 {
     auto& label = element("label", {0.0f, 0.0f}, {200.0f, 100.0f}).AddComponent<engine::TextLabel>();
     label.SetText("7");
     label.SetColor(kRed);
     renderFrame();
     renderFrame();
-    EXPECT_EQ(device().GetTextRenderCount(), 1u) << "the same text is rendered once";
+    EXPECT_EQ(text().GetRenderCount(), 1u) << "the same text is rendered once";
 
     label.SetColor(kBlue);
     const engine::Image blue = renderFrame();
-    EXPECT_EQ(device().GetTextRenderCount(), 1u) << "a colour change only tints";
+    EXPECT_EQ(text().GetRenderCount(), 1u) << "a colour change only tints";
     bool sawBlue = false;
     for (int x = 0; x < 200 && !sawBlue; ++x) {
         sawBlue = near(at(blue, {x + 0.5f, 50.5f}), kBlue);
@@ -185,12 +181,22 @@ TEST_F(UserInterfaceDrawingTest, LabelTextureIsKeptUntilTheTextOrSizeChanges)
     renderFrame();
     label.SetFontSize(20);
     renderFrame();
-    EXPECT_EQ(device().GetTextRenderCount(), 3u) << "a new text and a new size render again";
-    EXPECT_EQ(device().GetTextTextureCount(), 1u) << "one texture per label";
+    EXPECT_EQ(text().GetRenderCount(), 3u) << "a new text and a new size render again";
 
-    Scene().Destroy(label.GetSceneObject());
+    // A number going back to a value it had, or another label showing it, costs no render.
+    label.SetFontSize(32);
+    label.SetText("7");
+    auto& twin = element("twin", {0.0f, 100.0f}, {200.0f, 100.0f}).AddComponent<engine::TextLabel>();
+    twin.SetText("8");
     renderFrame();
-    EXPECT_EQ(device().GetTextTextureCount(), 0u) << "a destroyed label's texture is freed";
+    EXPECT_EQ(text().GetRenderCount(), 3u);
+
+    // A counter running through more strings than the cache holds keeps it at its bound.
+    for (std::size_t i = 0; i < engine::TextRenderer::kCapacity + 20; ++i) {
+        label.SetText(std::to_string(1000 + i));
+        renderFrame();
+    }
+    EXPECT_EQ(text().GetCachedCount(), engine::TextRenderer::kCapacity);
 }
 
 TEST_F(UserInterfaceDrawingTest, MissingFontFileIsAnErrorNamingIt)

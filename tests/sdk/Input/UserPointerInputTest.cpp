@@ -1,6 +1,7 @@
 #include "sdk/Scripts/Input/UserPointerInput.h"
 
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/RectTransform.h"
 #include "sdk/Scripts/Other/Utils.h"
 
@@ -99,6 +100,7 @@ protected:
         rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
         rect.pivot = {0.0f, 0.0f};
         rect.sizeDelta = {200.0f, 100.0f};
+        button.AddComponent<engine::UIImage>();
         i_Configure(button);
     }
 };

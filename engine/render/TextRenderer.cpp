@@ -1,0 +1,160 @@
+#include "engine/render/TextRenderer.h"
+
+#include "engine/core/Errors.h"
+#include "engine/render/RenderDevice.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace engine {
+
+TextRenderer::~TextRenderer()
+{
+    for (const Entry& entry : m_Entries) {
+        SDL_DestroyTexture(entry.texture.texture);
+    }
+    for (auto& [key, opened] : m_Fonts) {
+        TTF_CloseFont(opened);
+    }
+    if (m_TtfStarted) {
+        TTF_Quit();
+    }
+}
+
+std::size_t TextRenderer::FontKeyHash::operator()(const FontKey& i_Key) const noexcept
+{
+    return std::hash<std::string>()(i_Key.path) ^ (std::hash<int>()(i_Key.pixelSize) << 1) ^ (i_Key.bold ? 0x9e37u : 0u);
+}
+
+TTF_Font* TextRenderer::font(const Font& i_Font)
+{
+    // The key is reused, so a lookup of an open font allocates nothing.
+    m_FontKey.path.assign(*i_Font.path);
+    m_FontKey.pixelSize = i_Font.pixelSize;
+    m_FontKey.bold = i_Font.bold;
+    if (auto found = m_Fonts.find(m_FontKey); found != m_Fonts.end()) {
+        return found->second;
+    }
+    // SDL_ttf counts its starts, like SDL's subsystems.
+    if (!m_TtfStarted) {
+        if (TTF_Init() != 0) {
+            throw SdlError("cannot start SDL_ttf");
+        }
+        m_TtfStarted = true;
+    }
+    TTF_Font* opened = TTF_OpenFont(i_Font.path->c_str(), i_Font.pixelSize);
+    if (!opened) {
+        throw DataError(*i_Font.path, "font", std::string("cannot open the font file (") + TTF_GetError() +
+                                                  "); the default font comes with the fonts-dejavu-core package");
+    }
+    if (i_Font.bold) {
+        TTF_SetFontStyle(opened, TTF_STYLE_BOLD);
+    }
+    m_Fonts.emplace(m_FontKey, opened);
+    return opened;
+}
+
+int TextRenderer::MeasureWidth(const Font& i_Font, std::string_view i_Line)
+{
+    if (i_Line.empty()) {
+        return 0;
+    }
+    m_Word.assign(i_Line);
+    int width = 0;
+    TTF_SizeUTF8(font(i_Font), m_Word.c_str(), &width, nullptr);
+    return width;
+}
+
+int TextRenderer::GetLineSkip(const Font& i_Font)
+{
+    return TTF_FontLineSkip(font(i_Font));
+}
+
+TextRenderer::Wrapped TextRenderer::Wrap(const Font& i_Font, const std::string& i_Text, int i_Width, std::string& o_Wrapped)
+{
+    o_Wrapped.clear();
+    Wrapped result;
+    std::string_view rest(i_Text);
+    while (true) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view paragraph = rest.substr(0, end);
+        // Greedy: each word joins the line while the line still fits.
+        m_Line.clear();
+        std::size_t start = 0;
+        while (start <= paragraph.size()) {
+            std::size_t space = paragraph.find(' ', start);
+            if (space == std::string_view::npos) {
+                space = paragraph.size();
+            }
+            const std::string_view word = paragraph.substr(start, space - start);
+            const std::size_t kept = m_Line.size();
+            if (!m_Line.empty()) {
+                m_Line.push_back(' ');
+            }
+            m_Line.append(word);
+            if (kept > 0 && MeasureWidth(i_Font, m_Line) > i_Width) {
+                m_Line.resize(kept);
+                result.width = std::max(result.width, MeasureWidth(i_Font, m_Line));
+                o_Wrapped.append(m_Line).push_back('\n');
+                ++result.lines;
+                m_Line.assign(word);
+            }
+            start = space + 1;
+        }
+        result.width = std::max(result.width, MeasureWidth(i_Font, m_Line));
+        o_Wrapped.append(m_Line);
+        ++result.lines;
+        if (end == std::string_view::npos) {
+            break;
+        }
+        o_Wrapped.push_back('\n');
+        rest.remove_prefix(end + 1);
+    }
+    return result;
+}
+
+TextRenderer::Texture TextRenderer::Get(const Font& i_Font, eAlign i_Align, const std::string& i_Text)
+{
+    if (i_Text.empty()) {
+        return {};
+    }
+    m_Key.assign(*i_Font.path).push_back('\0');
+    m_Key.append(std::to_string(i_Font.pixelSize));
+    m_Key.push_back(i_Font.bold ? 'b' : 'r');
+    m_Key.push_back(static_cast<char>('0' + static_cast<int>(i_Align)));
+    m_Key.push_back('\0');
+    m_Key.append(i_Text);
+    if (auto found = m_Index.find(m_Key); found != m_Index.end()) {
+        m_Entries.splice(m_Entries.begin(), m_Entries, found->second);
+        return found->second->texture;
+    }
+
+    TTF_Font* opened = font(i_Font);
+    TTF_SetFontWrappedAlign(opened, i_Align == eAlign::Left     ? TTF_WRAPPED_ALIGN_LEFT
+                                    : i_Align == eAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                               : TTF_WRAPPED_ALIGN_CENTER);
+    // A wrap length of 0 breaks at the newlines only: the lines are already broken.
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(opened, i_Text.c_str(), {255, 255, 255, 255}, 0);
+    if (!surface) {
+        throw SdlError("cannot render the text \"" + i_Text + "\"");
+    }
+    Texture texture{SDL_CreateTextureFromSurface(m_Renderer, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!texture.texture) {
+        throw SdlError("cannot create the texture of the text \"" + i_Text + "\"");
+    }
+    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+    ++m_Renders;
+
+    if (m_Entries.size() >= kCapacity) {
+        const Entry& oldest = m_Entries.back();
+        SDL_DestroyTexture(oldest.texture.texture);
+        m_Index.erase(oldest.key);
+        m_Entries.pop_back();
+    }
+    m_Entries.push_front({m_Key, texture});
+    m_Index.emplace(m_Key, m_Entries.begin());
+    return texture;
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Sizes its object's rectangle to its content on each axis it fits: the
+// minimum or the preferred size of the layout group on the same object (or
+// of the element itself). A scroll view's content grows with its list. The
+// group applies it when it lays out; without a group the fitter does so in
+// its own late step.
+class ContentSizeFitter final : public Component {
+public:
+    enum class eFit { Unconstrained, MinSize, PreferredSize };
+
+    eFit horizontalFit = eFit::Unconstrained;
+    eFit verticalFit = eFit::Unconstrained;
+
+    // Sets the size now.
+    void Apply();
+
+protected:
+    void OnLateStep() override;
+};
+
+} // namespace engine

@@ -1,0 +1,170 @@
+#include "engine/ui/UserInterface.h"
+
+#include "engine/render/RenderBatch.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+
+#include <algorithm>
+
+namespace engine {
+
+UserInterface::UserInterface(Scene& io_Scene) : m_Scene(io_Scene)
+{
+    // Listed for as long as the scene lives: both go with it.
+    m_Scene.GetRegistry<ScreenLayer>().Add(*this);
+}
+
+void UserInterface::add(Graphic&)
+{
+    ++m_GraphicCount;
+}
+
+void UserInterface::remove(Graphic& i_Graphic)
+{
+    --m_GraphicCount;
+    // A graphic that goes between a refresh and its use must not be reached.
+    std::erase_if(m_Elements, [&](const Element& i_Element) { return i_Element.graphic == &i_Graphic; });
+}
+
+const std::vector<UserInterface::Element>& UserInterface::Refresh()
+{
+    m_Elements.clear();
+    const Screen& screen = m_Scene.GetScreen();
+    m_ScreenSize = {static_cast<float>(screen.GetWidth()), static_cast<float>(screen.GetHeight())};
+    if (m_GraphicCount == 0) {
+        return m_Elements;
+    }
+    Inherited top;
+    top.placement.rect.max = m_ScreenSize;
+    m_Screen = top.placement;
+    for (const Transform* root : m_Scene.GetRoots()) {
+        visit(*root, top);
+    }
+    std::sort(m_Elements.begin(), m_Elements.end(), [](const Element& i_A, const Element& i_B) {
+        if (i_A.layerOrder != i_B.layerOrder) {
+            return i_A.layerOrder < i_B.layerOrder;
+        }
+        if (i_A.sortingOrder != i_B.sortingOrder) {
+            return i_A.sortingOrder < i_B.sortingOrder;
+        }
+        return i_A.sequence < i_B.sequence;
+    });
+    return m_Elements;
+}
+
+void UserInterface::visit(const Transform& i_Transform, const Inherited& i_Parent)
+{
+    const SceneObject& object = i_Transform.GetSceneObject();
+    if (!object.IsActiveSelf()) {
+        return;
+    }
+    Inherited own = i_Parent;
+    // Groups work through objects without a rectangle too.
+    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
+        own.alpha *= group->alpha;
+        own.blocksRaycasts = own.blocksRaycasts && group->blocksRaycasts;
+        own.interactable = own.interactable && group->interactable;
+    }
+    const RectTransform* rect = object.GetComponent<RectTransform>();
+    if (rect) {
+        own.placement = rect->PlaceIn(i_Parent.placed ? i_Parent.placement : m_Screen);
+        own.placed = true;
+        if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled() &&
+                                                                  (canvas->overrideSorting || !i_Parent.placed)) {
+            own.layerOrder = canvas->sortingOrder;
+        }
+        if (Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->IsActiveAndEnabled()) {
+            Element element;
+            element.graphic = graphic;
+            element.rect = own.placement.rect;
+            element.scale = own.placement.childScale;
+            element.alpha = own.alpha;
+            element.clip = own.clip;
+            element.clipped = own.clipped;
+            element.blocksRaycasts = own.blocksRaycasts;
+            element.interactable = own.interactable;
+            element.layerOrder = own.layerOrder;
+            element.sortingOrder = graphic->GetSortingOrder();
+            element.sequence = static_cast<std::uint32_t>(m_Elements.size());
+            m_Elements.push_back(element);
+        }
+        // The mask clips the children, not its own graphic.
+        if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled()) {
+            own.clip = own.clipped ? own.clip.Intersection(own.placement.rect) : own.placement.rect;
+            own.clipped = true;
+        }
+    }
+    for (const Transform* child : i_Transform.GetChildren()) {
+        visit(*child, own);
+    }
+}
+
+std::vector<Graphic*> UserInterface::GetDrawOrder() const
+{
+    std::vector<Graphic*> order;
+    for (const Element& element : m_Elements) {
+        order.push_back(element.graphic);
+    }
+    return order;
+}
+
+bool UserInterface::hits(const Element& i_Element, const Vector2& i_ScreenPosition) const
+{
+    return i_Element.graphic->IsRaycastTarget() && i_Element.blocksRaycasts &&
+           (!i_Element.clipped || i_Element.clip.Contains(i_ScreenPosition)) &&
+           i_Element.graphic->GetHitRect(i_Element.rect, m_ScreenSize).Contains(i_ScreenPosition);
+}
+
+void UserInterface::RaycastAll(const Vector2& i_ScreenPosition, std::vector<const Element*>& o_Hits) const
+{
+    o_Hits.clear();
+    for (auto it = m_Elements.rbegin(); it != m_Elements.rend(); ++it) {
+        if (hits(*it, i_ScreenPosition)) {
+            o_Hits.push_back(&*it);
+        }
+    }
+}
+
+const UserInterface::Element* UserInterface::RaycastTop(const Vector2& i_ScreenPosition) const
+{
+    for (auto it = m_Elements.rbegin(); it != m_Elements.rend(); ++it) {
+        if (hits(*it, i_ScreenPosition)) {
+            return &*it;
+        }
+    }
+    return nullptr;
+}
+
+void UserInterface::DrawScreen(RenderBatch& io_Batch, const Vector2& i_ScreenSize)
+{
+    // The render system's area is the scene's screen.
+    (void)i_ScreenSize;
+    Refresh();
+    for (const Element& element : m_Elements) {
+        Graphic::DrawArgs args;
+        args.rect = element.rect;
+        args.scale = element.scale;
+        args.color = element.graphic->GetColor();
+        args.color.a *= element.alpha;
+        args.screenSize = m_ScreenSize;
+        if (args.color.a <= 0.0f) {
+            continue;
+        }
+        if (element.clipped) {
+            const SDL_FRect clip{element.clip.min.x, element.clip.min.y, element.clip.Size().x, element.clip.Size().y};
+            io_Batch.SetClip(&clip);
+        } else {
+            io_Batch.SetClip(nullptr);
+        }
+        element.graphic->Draw(io_Batch, args);
+    }
+    io_Batch.SetClip(nullptr);
+}
+
+} // namespace engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/render/ScreenLayer.h"
+#include "engine/scene/Registry.h"
+#include "engine/ui/RectTransform.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class Graphic;
+class Scene;
+class Transform;
+
+// Places, orders and draws a scene's user interface (one per scene, as the
+// scene's service: Scene::GetService<UserInterface>()), and answers which
+// graphic the pointer hits. Each refresh walks the scene's hierarchy once, placing every
+// rectangle from its parent's placement and carrying the canvas layer, the
+// groups' alpha and raycast flags and the masks' clip downwards, then sorts
+// the enabled graphics into drawing order: canvas layer, graphic sorting
+// order, hierarchy order. Nothing is allocated once the lists have grown.
+// One graphic per object is drawn (the first).
+class UserInterface final : public RegistryBase, public ScreenLayer {
+public:
+    explicit UserInterface(Scene& io_Scene);
+    UserInterface(const UserInterface&) = delete;
+    UserInterface& operator=(const UserInterface&) = delete;
+
+    struct Element {
+        Graphic* graphic = nullptr;
+        RectTransform::Rect rect;
+        Vector2 scale{1.0f};
+        float alpha = 1.0f;
+        RectTransform::Rect clip;
+        bool clipped = false;
+        bool blocksRaycasts = true;
+        bool interactable = true;
+        int layerOrder = 0;
+        int sortingOrder = 0;
+        std::uint32_t sequence = 0;
+    };
+
+    // Places and orders everything on the scene's screen; the result stays
+    // valid until the next refresh.
+    const std::vector<Element>& Refresh();
+    // The elements of the latest refresh, bottom first.
+    const std::vector<Element>& GetElements() const { return m_Elements; }
+    std::vector<Graphic*> GetDrawOrder() const;
+
+    // The raycast targets under a screen point in the latest refresh, topmost
+    // first (outside their masks, or under a group that does not block
+    // raycasts, they are not hit).
+    void RaycastAll(const Vector2& i_ScreenPosition, std::vector<const Element*>& o_Hits) const;
+    const Element* RaycastTop(const Vector2& i_ScreenPosition) const;
+
+    std::size_t GetGraphicCount() const { return m_GraphicCount; }
+
+    void DrawScreen(RenderBatch& io_Batch, const Vector2& i_ScreenSize) override;
+
+private:
+    friend class Graphic;
+    void add(Graphic& i_Graphic);
+    void remove(Graphic& i_Graphic);
+
+    struct Inherited {
+        RectTransform::Placement placement;
+        bool placed = false; // under a rectangle
+        float alpha = 1.0f;
+        bool blocksRaycasts = true;
+        bool interactable = true;
+        bool clipped = false;
+        RectTransform::Rect clip;
+        int layerOrder = 0;
+    };
+    void visit(const Transform& i_Transform, const Inherited& i_Parent);
+    bool hits(const Element& i_Element, const Vector2& i_ScreenPosition) const;
+
+    std::vector<Element> m_Elements;
+    RectTransform::Placement m_Screen;
+    Vector2 m_ScreenSize{1.0f};
+    Scene& m_Scene;
+    std::size_t m_GraphicCount = 0;
+};
+
+} // namespace engine
