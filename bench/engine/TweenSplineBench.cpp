@@ -3,6 +3,7 @@
 #include "engine/spline/Spline.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UITweens.h"
 
 #include <benchmark/benchmark.h>
 

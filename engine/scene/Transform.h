@@ -82,12 +82,12 @@ private:
 
     enum : std::uint8_t { kWorldCached = 1, kInverseCached = 2, kRotationCached = 4 };
 
+    mutable std::uint8_t m_Cached = 0; // beside the local values, which every change writes
     Vector3 m_LocalPosition{0.0f};
     Quaternion m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 m_LocalScale{1.0f};
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
-    mutable std::uint8_t m_Cached = 0;
     mutable Quaternion m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Matrix4 m_World{1.0f};
     mutable Matrix4 m_WorldInverse{1.0f};
