@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 namespace engine {
 
@@ -14,8 +15,47 @@ Color Lerp(const Color& i_A, const Color& i_B, float i_T)
 
 namespace math {
 
+namespace {
+
+// LookRotation for forward +z and an up in the xy plane (a sprite turning on
+// a flat track): the operations of the general basis conversion below with
+// the terms that are zero there left out, so the result is the same to the
+// bit (a drawing does not move by a rounding) at a fraction of the cost.
+// Empty when the up has no length.
+std::optional<Quaternion> turnAboutZ(const Vector3& i_Up)
+{
+    // right = normalize(cross(up, +z)) = (up.y, -up.x, 0) / length;
+    // up' = cross(+z, right) = (-right.y, right.x, 0).
+    const float squared = i_Up.y * i_Up.y + i_Up.x * i_Up.x + 0.0f;
+    const float length = std::sqrt(squared);
+    if (length < 1e-6f) {
+        return std::nullopt;
+    }
+    const float inverse = 1.0f / length;
+    const float rx = i_Up.y * inverse;
+    const float ry = (0.0f - i_Up.x) * inverse;
+    // glm::quat_cast of the basis (right, up', +z): only w or z can be the
+    // largest component there.
+    const float fourW = (rx + rx) + 1.0f;
+    const float fourZ = (1.0f - rx) - rx;
+    const bool zLargest = fourZ > fourW;
+    const float largest = std::sqrt((zLargest ? fourZ : fourW) + 1.0f) * 0.5f;
+    const float other = (ry + ry) * (0.25f / largest);
+    const float w = zLargest ? other : largest;
+    const float z = zLargest ? largest : other;
+    const float scale = 1.0f / std::sqrt((w * w + 0.0f) + (0.0f + z * z));
+    return Quaternion(w * scale, 0.0f, 0.0f, z * scale);
+}
+
+} // namespace
+
 Quaternion LookRotation(const Vector3& i_Forward, const Vector3& i_Up)
 {
+    if (i_Forward.x == 0.0f && i_Forward.y == 0.0f && i_Forward.z > 0.0f && i_Up.z == 0.0f) {
+        if (const auto turn = turnAboutZ(i_Up)) {
+            return *turn;
+        }
+    }
     const float length = glm::length(i_Forward);
     if (length < 1e-6f) {
         return kIdentity;

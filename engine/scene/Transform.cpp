@@ -22,10 +22,31 @@ Matrix4 trs(const Vector3& i_Position, const Quaternion& i_Rotation, const Vecto
 }
 } // namespace
 
-Matrix4 Transform::GetLocalToWorldMatrix() const
+void Transform::invalidateSubtree()
 {
-    const Matrix4 local = trs(m_LocalPosition, m_LocalRotation, m_LocalScale);
-    return m_Parent ? m_Parent->GetLocalToWorldMatrix() * local : local;
+    m_Cached = 0;
+    for (Transform* child : m_Children) {
+        child->invalidate();
+    }
+}
+
+const Matrix4& Transform::GetLocalToWorldMatrix() const
+{
+    if (!(m_Cached & kWorldCached)) {
+        const Matrix4 local = trs(m_LocalPosition, m_LocalRotation, m_LocalScale);
+        m_World = m_Parent ? m_Parent->GetLocalToWorldMatrix() * local : local;
+        m_Cached |= kWorldCached;
+    }
+    return m_World;
+}
+
+const Matrix4& Transform::worldToLocal() const
+{
+    if (!(m_Cached & kInverseCached)) {
+        m_WorldInverse = glm::inverse(GetLocalToWorldMatrix());
+        m_Cached |= kInverseCached;
+    }
+    return m_WorldInverse;
 }
 
 Vector3 Transform::GetPosition() const
@@ -35,17 +56,23 @@ Vector3 Transform::GetPosition() const
 
 void Transform::SetPosition(const Vector3& i_Position)
 {
-    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(i_Position) : i_Position;
+    SetLocalPosition(m_Parent ? m_Parent->InverseTransformPoint(i_Position) : i_Position);
 }
 
 Quaternion Transform::GetRotation() const
 {
-    return m_Parent ? m_Parent->GetRotation() * m_LocalRotation : m_LocalRotation;
+    // Cached at the root too: a cached child relies on its parent's flag to
+    // hear of the parent's changes.
+    if (!(m_Cached & kRotationCached)) {
+        m_WorldRotation = m_Parent ? m_Parent->GetRotation() * m_LocalRotation : m_LocalRotation;
+        m_Cached |= kRotationCached;
+    }
+    return m_WorldRotation;
 }
 
 void Transform::SetRotation(const Quaternion& i_Rotation)
 {
-    m_LocalRotation = m_Parent ? glm::inverse(m_Parent->GetRotation()) * i_Rotation : i_Rotation;
+    SetLocalRotation(m_Parent ? glm::inverse(m_Parent->GetRotation()) * i_Rotation : i_Rotation);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& i_Position, const Quaternion& i_Rotation)
@@ -58,7 +85,7 @@ void Transform::Rotate(const Vector3& i_EulerDegrees, bool i_InOwnSpace)
 {
     const Quaternion turn = math::Euler(i_EulerDegrees);
     if (i_InOwnSpace) {
-        m_LocalRotation = m_LocalRotation * turn;
+        SetLocalRotation(m_LocalRotation * turn);
     } else {
         SetRotation(turn * GetRotation());
     }
@@ -80,7 +107,7 @@ Vector3 Transform::TransformPoint(const Vector3& i_Point) const
 
 Vector3 Transform::InverseTransformPoint(const Vector3& i_Point) const
 {
-    return Vector3(glm::inverse(GetLocalToWorldMatrix()) * Vector4(i_Point, 1.0f));
+    return Vector3(worldToLocal() * Vector4(i_Point, 1.0f));
 }
 
 bool Transform::IsChildOf(const Transform& i_Ancestor) const
@@ -119,13 +146,14 @@ void Transform::SetParent(Transform* i_Parent, bool i_WorldPositionStays)
     std::erase(siblings(), this);
     m_Parent = i_Parent;
     siblings().push_back(this);
+    invalidate();
 
     if (i_WorldPositionStays) {
         SetPositionAndRotation(position, rotation);
         const Vector3 parentScale = m_Parent ? m_Parent->GetLossyScale() : Vector3(1.0f);
-        m_LocalScale = Vector3(parentScale.x != 0.0f ? scale.x / parentScale.x : scale.x,
-                               parentScale.y != 0.0f ? scale.y / parentScale.y : scale.y,
-                               parentScale.z != 0.0f ? scale.z / parentScale.z : scale.z);
+        SetLocalScale(Vector3(parentScale.x != 0.0f ? scale.x / parentScale.x : scale.x,
+                              parentScale.y != 0.0f ? scale.y / parentScale.y : scale.y,
+                              parentScale.z != 0.0f ? scale.z / parentScale.z : scale.z));
     }
     GetSceneObject().GetScene().refreshSubtree(GetSceneObject());
 }

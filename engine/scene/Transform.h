@@ -3,36 +3,52 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
 
 // Position, rotation and scale of a scene object, relative to its parent.
-// Every scene object has exactly one, created with it.
+// Every scene object has exactly one, created with it. The world matrix, its
+// inverse and the world rotation are cached until the transform or one of
+// its ancestors changes, so placing many children of one parent, or reading
+// a placement several times a frame, does not rebuild the chain of parents.
 class Transform final : public Component {
 public:
     Vector3 GetPosition() const;
     void SetPosition(const Vector3& i_Position);
     const Vector3& GetLocalPosition() const { return m_LocalPosition; }
-    void SetLocalPosition(const Vector3& i_Position) { m_LocalPosition = i_Position; }
+    void SetLocalPosition(const Vector3& i_Position)
+    {
+        m_LocalPosition = i_Position;
+        invalidate();
+    }
 
     Quaternion GetRotation() const;
     void SetRotation(const Quaternion& i_Rotation);
     const Quaternion& GetLocalRotation() const { return m_LocalRotation; }
-    void SetLocalRotation(const Quaternion& i_Rotation) { m_LocalRotation = i_Rotation; }
+    void SetLocalRotation(const Quaternion& i_Rotation)
+    {
+        m_LocalRotation = i_Rotation;
+        invalidate();
+    }
     void SetPositionAndRotation(const Vector3& i_Position, const Quaternion& i_Rotation);
     // Turns by Euler angles in degrees, in the object's own space or in world space.
     void Rotate(const Vector3& i_EulerDegrees, bool i_InOwnSpace = true);
 
     const Vector3& GetLocalScale() const { return m_LocalScale; }
-    void SetLocalScale(const Vector3& i_Scale) { m_LocalScale = i_Scale; }
+    void SetLocalScale(const Vector3& i_Scale)
+    {
+        m_LocalScale = i_Scale;
+        invalidate();
+    }
     Vector3 GetLossyScale() const;
 
     Vector3 GetForward() const;
     Vector3 GetUp() const;
     Vector3 GetRight() const;
 
-    Matrix4 GetLocalToWorldMatrix() const;
+    const Matrix4& GetLocalToWorldMatrix() const;
     Vector3 TransformPoint(const Vector3& i_Point) const;
     Vector3 InverseTransformPoint(const Vector3& i_Point) const;
 
@@ -53,12 +69,28 @@ public:
 private:
     friend class Scene;
     std::vector<Transform*>& siblings() const;
+    const Matrix4& worldToLocal() const;
+    // Drops the cached world values here and below. A transform with nothing
+    // cached has nothing cached below it either, so the walk stops there.
+    void invalidate()
+    {
+        if (m_Cached != 0) {
+            invalidateSubtree();
+        }
+    }
+    void invalidateSubtree();
 
+    enum : std::uint8_t { kWorldCached = 1, kInverseCached = 2, kRotationCached = 4 };
+
+    mutable std::uint8_t m_Cached = 0; // beside the local values, which every change writes
     Vector3 m_LocalPosition{0.0f};
     Quaternion m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 m_LocalScale{1.0f};
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
+    mutable Quaternion m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Matrix4 m_World{1.0f};
+    mutable Matrix4 m_WorldInverse{1.0f};
 };
 
 } // namespace engine

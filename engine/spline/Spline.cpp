@@ -61,16 +61,36 @@ Spline::Spline(std::vector<SplineKnot> i_Knots, bool i_Closed, const Vector3& i_
         }
     }
     m_Length = float(total);
+
+    const std::size_t steps = m_Distances.size() - 1;
+    m_StepsPerDistance = m_Length > 0.0f ? float(steps) / m_Length : 0.0f;
+    m_SampleAtStep.reserve(steps);
+    std::size_t sample = 0;
+    for (std::size_t step = 0; step < steps; ++step) {
+        const float start = float(step) * (m_Length / float(steps));
+        while (sample + 2 < m_Distances.size() && m_Distances[sample + 1] <= start) {
+            ++sample;
+        }
+        m_SampleAtStep.push_back(std::uint32_t(sample));
+    }
 }
 
 void Spline::locate(float i_T, std::size_t& o_Segment, float& o_U) const
 {
     const float t = std::isnan(i_T) ? 0.0f : std::clamp(i_T, 0.0f, 1.0f);
     const float distance = t * m_Length;
-    // The last sample at or before the distance, then linear within its span.
-    const auto upper = std::upper_bound(m_Distances.begin(), m_Distances.end(), distance);
-    std::size_t sample = std::size_t(std::max<std::ptrdiff_t>(upper - m_Distances.begin() - 1, 0));
-    sample = std::min(sample, m_Distances.size() - 2);
+    // The last sample at or before the distance (at most the last but one),
+    // then linear within its span. The step table gives a sample close by;
+    // the walks correct for rounding and for steps that hold several samples.
+    const float step = distance * m_StepsPerDistance;
+    const std::size_t steps = m_SampleAtStep.size();
+    std::size_t sample = m_SampleAtStep[step < float(steps) ? std::size_t(step) : steps - 1];
+    while (sample > 0 && m_Distances[sample] > distance) {
+        --sample;
+    }
+    while (sample + 2 < m_Distances.size() && m_Distances[sample + 1] <= distance) {
+        ++sample;
+    }
     const float span = m_Distances[sample + 1] - m_Distances[sample];
     const float within = span > 0.0f ? std::clamp((distance - m_Distances[sample]) / span, 0.0f, 1.0f) : 0.0f;
     o_Segment = sample / kSamplesPerSegment;

@@ -4,6 +4,7 @@
 #include "engine/spline/SplineKnot.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -12,7 +13,8 @@ namespace engine {
 // The normalised parameter t in [0, 1] is proportional to distance along the
 // curve: a lookup table of distances, built with the spline, maps distance
 // to the segments' own parameter, so equal steps of t are equal lengths of
-// track. Every spline has one up vector (by default towards the camera,
+// track; a second table over equal steps of distance says where in the first
+// to look, so a look-up costs the same however long the track. Every spline has one up vector (by default towards the camera,
 // which looks along +z).
 class Spline {
 public:
@@ -53,6 +55,9 @@ private:
     Vector3 m_Up = kDefaultUp;
     std::vector<Segment> m_Segments;
     std::vector<float> m_Distances; // at every table sample, from the start
+    // For each equal step of distance, the last sample at or before its start.
+    std::vector<std::uint32_t> m_SampleAtStep;
+    float m_StepsPerDistance = 0.0f;
     float m_Length = 0.0f;
 };
 

@@ -27,6 +27,7 @@ enum class TweenProperty : std::uint8_t {
     Rotation,
     LocalRotation,
     Custom, // through a getter and a setter
+    Number, // through a float getter and setter, called directly
 };
 
 // How the value moves between its start and its target.
@@ -43,11 +44,34 @@ struct SequenceItem {
     std::function<void()> callback;
 };
 
+// What a node needs only now and then: its callbacks, its getter and setter,
+// a sequence's items. Kept apart from the node, so the per-frame walk over
+// the nodes stays small.
+struct TweenExtras {
+    std::function<Vector4()> getter;
+    std::function<void(const Vector4&)> setter;
+    std::function<float()> getNumber;
+    std::function<void(float)> setNumber;
+
+    std::vector<SequenceItem> items;
+    double lastItemAt = 0.0;
+
+    std::function<void()> onUpdate;
+    std::function<void()> onComplete;
+    std::function<void()> onKill;
+};
+
 // A tween or a sequence in the tween system's pool. Times are seconds; a
-// node's timeline runs from 0 to delay + duration x loops.
+// node's timeline runs from 0 to delay + duration x loops. What each frame
+// reads comes first.
 struct TweenNode {
     std::uint32_t generation = 0;
     NodeState state = NodeState::Free;
+    // A plain tween under way: a single To tween of a property written
+    // directly, one loop, nothing called on update; it advances on the
+    // system's short path. Cleared by every change through a handle and
+    // decided again at the node's next update.
+    bool plain = false;
     bool isSequence = false;
     bool started = false;     // start values taken (single tweens)
     bool advanced = false;    // has seen an update (top level)
@@ -57,6 +81,7 @@ struct TweenNode {
     bool unscaled = false;
     bool relative = false;
     bool snapping = false;
+    bool hasOnUpdate = false; // extras->onUpdate is set, known without reaching for the extras
     TweenProperty property = TweenProperty::None;
     TweenMotion motion = TweenMotion::To;
     Ease ease = Ease::Unset;
@@ -65,7 +90,6 @@ struct TweenNode {
     float delay = 0.0f;
     double duration = 0.0;
     double elapsed = 0.0; // top level: position on the own timeline
-    std::uint32_t parent = kNoNode;
 
     // The object whose properties the tween writes (or that it belongs to);
     // once it is destroyed the tween no longer touches it.
@@ -75,20 +99,14 @@ struct TweenNode {
 
     Vector4 start{0.0f};
     Vector4 end{0.0f};
+
+    TweenExtras* extras = nullptr; // the node's own, for as long as the pool lives
+    std::uint32_t parent = kNoNode;
     Vector4 strength{0.0f}; // shake strength, punch amount
     float vibrato = 0.0f; // shake and punch: oscillations per second
     float shape = 0.0f;   // shake: direction randomness in degrees; punch: elasticity; jump: height
     bool fadeOut = true;  // shake: amplitude falls to 0 towards the end
     std::uint32_t seed = 0; // shake: its random directions
-    std::function<Vector4()> getter;
-    std::function<void(const Vector4&)> setter;
-
-    std::vector<SequenceItem> items;
-    double lastItemAt = 0.0;
-
-    std::function<void()> onUpdate;
-    std::function<void()> onComplete;
-    std::function<void()> onKill;
 
     double FullLength() const
     {

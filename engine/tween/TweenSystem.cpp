@@ -43,7 +43,8 @@ Vector4 readProperty(const TweenNode& i_Node)
     case TweenProperty::LocalScale: return Vector4(static_cast<Transform*>(target)->GetLocalScale(), 0.0f);
     case TweenProperty::Rotation: return fromQuaternion(static_cast<Transform*>(target)->GetRotation());
     case TweenProperty::LocalRotation: return fromQuaternion(static_cast<Transform*>(target)->GetLocalRotation());
-    case TweenProperty::Custom: return i_Node.getter();
+    case TweenProperty::Custom: return i_Node.extras->getter();
+    case TweenProperty::Number: return Vector4(i_Node.extras->getNumber(), 0.0f, 0.0f, 0.0f);
     }
     return Vector4(0.0f);
 }
@@ -60,7 +61,8 @@ void writeProperty(TweenNode& i_Node, const Vector4& i_Value)
     case TweenProperty::LocalRotation:
         static_cast<Transform*>(target)->SetLocalRotation(toQuaternion(i_Value));
         return;
-    case TweenProperty::Custom: i_Node.setter(i_Value); return;
+    case TweenProperty::Custom: i_Node.extras->setter(i_Value); return;
+    case TweenProperty::Number: i_Node.extras->setNumber(i_Value.x); return;
     }
 }
 
@@ -95,19 +97,27 @@ void TweenSystem::Update(float i_DeltaTime, float i_UnscaledDeltaTime)
     }
     m_Pending.clear();
     // Tweens made by callbacks during this update wait in m_Pending for the
-    // next one, so the list walked here does not change under the walk.
+    // next one, so the list walked here does not grow under the walk; the
+    // tweens still there move up over the ones that went, in the same walk.
     const std::size_t count = m_Active.size();
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const auto [slot, generation] = m_Active[i];
-        const TweenNode& node = m_Nodes[slot];
-        if (node.generation == generation && node.state == NodeState::TopLevel) {
-            step(slot, i_DeltaTime, i_UnscaledDeltaTime);
+        const auto entry = m_Active[i];
+        const TweenNode& node = m_Nodes[entry.first];
+        if (node.generation != entry.second || node.state != NodeState::TopLevel) {
+            continue;
+        }
+        if (node.plain) {
+            stepPlain(entry.first, i_DeltaTime, i_UnscaledDeltaTime);
+        } else {
+            step(entry.first, i_DeltaTime, i_UnscaledDeltaTime);
+        }
+        if (node.generation == entry.second && node.state == NodeState::TopLevel) {
+            m_Active[kept++] = entry;
         }
     }
-    std::erase_if(m_Active, [this](const auto& i_Entry) {
-        const TweenNode& node = m_Nodes[i_Entry.first];
-        return node.generation != i_Entry.second || node.state != NodeState::TopLevel;
-    });
+    m_Active.erase(m_Active.begin() + static_cast<std::ptrdiff_t>(kept),
+                   m_Active.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
 TweenId TweenSystem::Create(TweenProperty i_Property, TweenMotion i_Motion, Object* i_Target, double i_Duration)
@@ -132,8 +142,7 @@ std::uint32_t TweenSystem::allocate()
         slot = m_Free.back();
         m_Free.pop_back();
     } else {
-        slot = static_cast<std::uint32_t>(m_Nodes.size());
-        m_Nodes.emplace_back();
+        slot = grow();
     }
     TweenNode& node = m_Nodes[slot];
     node.state = NodeState::TopLevel;
@@ -141,15 +150,23 @@ std::uint32_t TweenSystem::allocate()
     return slot;
 }
 
+std::uint32_t TweenSystem::grow()
+{
+    const auto slot = static_cast<std::uint32_t>(m_Nodes.size());
+    m_Nodes.emplace_back().extras = &m_Extras.emplace_back();
+    return slot;
+}
+
 void TweenSystem::release(std::uint32_t i_Slot)
 {
     TweenNode& node = m_Nodes[i_Slot];
+    detail::TweenExtras& extras = *node.extras;
     // The slot turns stale first, so handles held by the callbacks below see
     // the tween as gone.
     ++node.generation;
     node.state = NodeState::Free;
-    auto onKill = std::move(node.onKill);
-    auto items = std::move(node.items);
+    auto onKill = std::move(extras.onKill);
+    auto items = std::move(extras.items);
     for (const auto& item : items) {
         if (item.node != detail::kNoNode) {
             release(item.node);
@@ -159,11 +176,20 @@ void TweenSystem::release(std::uint32_t i_Slot)
     const std::uint32_t generation = node.generation;
     node = TweenNode{};
     node.generation = generation;
-    node.items = std::move(items); // keeps its capacity for the next sequence
+    node.extras = &extras;
+    extras = detail::TweenExtras{};
+    extras.items = std::move(items); // keeps its capacity for the next sequence
     m_Free.push_back(i_Slot);
     if (onKill) {
         onKill();
     }
+}
+
+bool TweenSystem::isPlain(const TweenNode& i_Node)
+{
+    return !i_Node.isSequence && i_Node.started && i_Node.motion == TweenMotion::To && i_Node.loops == 1 &&
+        !i_Node.snapping && !isRotation(i_Node.property) && i_Node.property != TweenProperty::None &&
+        !i_Node.hasOnUpdate;
 }
 
 bool TweenSystem::isGone(const TweenNode& i_Node) const
@@ -194,6 +220,7 @@ void TweenSystem::step(std::uint32_t i_Slot, float i_DeltaTime, float i_Unscaled
         release(i_Slot);
         return;
     }
+    const std::uint32_t generation = node.generation;
     const double prev = node.elapsed;
     node.elapsed = std::min(prev + (node.unscaled ? i_UnscaledDeltaTime : i_DeltaTime), node.FullLength());
     const bool fresh = !node.advanced;
@@ -203,6 +230,36 @@ void TweenSystem::step(std::uint32_t i_Slot, float i_DeltaTime, float i_Unscaled
         advanceNode(node, prev, node.elapsed, fresh, node);
     }
     settle(i_Slot);
+    if (node.generation == generation && node.state == NodeState::TopLevel) {
+        node.plain = isPlain(node);
+    }
+}
+
+// What step does for a plain tween, without the timeline arithmetic of
+// delays, loops and sequences and without the motion and snapping cases:
+// the same values, to the bit.
+void TweenSystem::stepPlain(std::uint32_t i_Slot, float i_DeltaTime, float i_UnscaledDeltaTime)
+{
+    TweenNode& node = m_Nodes[i_Slot];
+    if (isGone(node)) {
+        release(i_Slot);
+        return;
+    }
+    const double length = node.delay + node.duration;
+    node.elapsed = std::min(node.elapsed + (node.unscaled ? i_UnscaledDeltaTime : i_DeltaTime), length);
+    if (node.elapsed >= node.delay) {
+        double linear = 1.0;
+        if (node.duration > 0.0) {
+            const double progress = (node.elapsed - node.delay) / node.duration;
+            linear = progress < 1.0 ? progress : 1.0;
+        }
+        const float eased = EvaluateEase(node.ease, static_cast<float>(linear));
+        const BusyScope busy(node); // a custom setter may kill or complete the tween
+        writeProperty(node, node.start + (node.end - node.start) * eased);
+    }
+    if (node.pendingKill || node.pendingComplete || node.elapsed >= length) {
+        settle(i_Slot);
+    }
 }
 
 // After an update of a top-level node: carry out what its callbacks asked
@@ -245,7 +302,7 @@ void TweenSystem::complete(std::uint32_t i_Slot)
 void TweenSystem::finish(std::uint32_t i_Slot)
 {
     TweenNode& node = m_Nodes[i_Slot];
-    if (auto onComplete = std::move(node.onComplete)) {
+    if (auto onComplete = std::move(node.extras->onComplete)) {
         const BusyScope busy(node);
         onComplete();
     }
@@ -282,14 +339,18 @@ void TweenSystem::advanceNode(TweenNode& i_Node, double i_Prev, double i_Now, bo
 
 void TweenSystem::fireUpdate(TweenNode& i_Node)
 {
-    if (!i_Node.onUpdate) {
+    if (!i_Node.hasOnUpdate) {
         return;
     }
-    auto onUpdate = std::move(i_Node.onUpdate);
+    auto onUpdate = std::move(i_Node.extras->onUpdate);
     onUpdate();
-    if (!i_Node.onUpdate && i_Node.state != NodeState::Free) {
-        i_Node.onUpdate = std::move(onUpdate);
+    if (i_Node.state == NodeState::Free) {
+        return;
     }
+    if (!i_Node.extras->onUpdate) {
+        i_Node.extras->onUpdate = std::move(onUpdate);
+    }
+    i_Node.hasOnUpdate = static_cast<bool>(i_Node.extras->onUpdate);
 }
 
 void TweenSystem::begin(TweenNode& i_Node)
@@ -363,7 +424,7 @@ void TweenSystem::advanceSequence(TweenNode& i_Node, double i_Prev, double i_Now
     }
     if (!i_Node.started) {
         i_Node.started = true;
-        std::stable_sort(i_Node.items.begin(), i_Node.items.end(),
+        std::stable_sort(i_Node.extras->items.begin(), i_Node.extras->items.end(),
                          [](const auto& i_A, const auto& i_B) { return i_A.at < i_B.at; });
     }
     const bool fresh = i_Prev < i_Node.delay || (i_Fresh && i_Prev <= i_Node.delay);
@@ -410,7 +471,7 @@ void TweenSystem::playCycle(TweenNode& i_Node, double i_From, double i_To, bool 
     if (to < from) {
         // An overshooting sequence ease runs the timeline back: items only
         // follow, callbacks and completions stay as they are.
-        for (auto item = i_Node.items.rbegin(); item != i_Node.items.rend(); ++item) {
+        for (auto item = i_Node.extras->items.rbegin(); item != i_Node.extras->items.rend(); ++item) {
             if (item->node == detail::kNoNode) {
                 continue;
             }
@@ -423,7 +484,7 @@ void TweenSystem::playCycle(TweenNode& i_Node, double i_From, double i_To, bool 
         }
         return;
     }
-    for (auto& item : i_Node.items) {
+    for (auto& item : i_Node.extras->items) {
         if (i_Root.pendingKill && !i_Root.pendingComplete) {
             return;
         }
@@ -443,15 +504,15 @@ void TweenSystem::playCycle(TweenNode& i_Node, double i_From, double i_To, bool 
         const double childNow = std::min(to - item.at, length);
         const bool childFresh = from < item.at || (i_Fresh && from <= item.at);
         advanceNode(child, childPrev, childNow, childFresh, i_Root);
-        if (childNow >= length && (childPrev < length || childFresh) && child.onComplete) {
-            child.onComplete();
+        if (childNow >= length && (childPrev < length || childFresh) && child.extras->onComplete) {
+            child.extras->onComplete();
         }
     }
 }
 
 void TweenSystem::rewind(TweenNode& i_Node)
 {
-    for (auto item = i_Node.items.rbegin(); item != i_Node.items.rend(); ++item) {
+    for (auto item = i_Node.extras->items.rbegin(); item != i_Node.extras->items.rend(); ++item) {
         if (item->node == detail::kNoNode) {
             continue;
         }
@@ -473,8 +534,12 @@ int TweenSystem::KillTweensOf(const Object& i_Target, bool i_Complete)
     for (const auto* list : {&m_Active, &m_Pending}) {
         for (const auto& [slot, generation] : *list) {
             const TweenNode& node = m_Nodes[slot];
-            if (node.generation == generation && node.state == NodeState::TopLevel && node.targetKey == &i_Target) {
-                m_Scratch.push_back({slot, generation, m_Serial});
+            // A kill from a callback inside Update can see an entry twice
+            // (the walk moves entries up as it goes).
+            const TweenId id{slot, generation, m_Serial};
+            if (node.generation == generation && node.state == NodeState::TopLevel && node.targetKey == &i_Target &&
+                std::find(m_Scratch.begin(), m_Scratch.end(), id) == m_Scratch.end()) {
+                m_Scratch.push_back(id);
             }
         }
     }
@@ -507,16 +572,15 @@ void TweenSystem::SetCapacity(int i_Tweens, int i_Sequences)
 {
     const auto wanted = static_cast<std::size_t>(std::max(i_Tweens, 0) + std::max(i_Sequences, 0));
     while (m_Nodes.size() < wanted) {
-        m_Free.push_back(static_cast<std::uint32_t>(m_Nodes.size()));
-        m_Nodes.emplace_back();
+        m_Free.push_back(grow());
     }
 }
 
 std::size_t TweenSystem::GetActiveCount() const
 {
     std::size_t count = 0;
-    for (const auto& node : m_Nodes) {
-        count += node.state == NodeState::TopLevel ? 1 : 0;
+    for (std::size_t slot = 0; slot < m_Nodes.size(); ++slot) {
+        count += m_Nodes[slot].state == NodeState::TopLevel ? 1 : 0;
     }
     return count;
 }
@@ -572,6 +636,9 @@ TweenNode* TweenSystem::Edit(const TweenId& i_Id, bool i_Timing)
     if (node && i_Timing && node->state == NodeState::Nested) {
         throw std::logic_error("the timing of a tween inside a sequence is fixed when it is added");
     }
+    if (node) {
+        node->plain = false; // whatever changes, the next update decides again
+    }
     return node;
 }
 
@@ -606,14 +673,14 @@ void TweenSystem::AddToSequence(const TweenId& i_Sequence, const TweenId& i_Item
     }
     double at = sequence.duration;
     if (i_Placement == Placement::Join) {
-        at = sequence.lastItemAt;
+        at = sequence.extras->lastItemAt;
     } else if (i_Placement == Placement::Insert) {
         at = sanitized(i_At);
     }
     item->state = NodeState::Nested;
     item->parent = i_Sequence.slot;
-    sequence.items.push_back({at, i_Item.slot, {}});
-    sequence.lastItemAt = at;
+    sequence.extras->items.push_back({at, i_Item.slot, {}});
+    sequence.extras->lastItemAt = at;
     sequence.duration = std::max(sequence.duration, at + item->FullLength());
 }
 
@@ -625,7 +692,7 @@ void TweenSystem::AddCallback(const TweenId& i_Sequence, double i_At, std::funct
     }
     TweenNode& sequence = system->editableSequence(i_Sequence);
     const double at = i_At < 0.0 ? sequence.duration : sanitized(i_At);
-    sequence.items.push_back({at, detail::kNoNode, std::move(i_Callback)});
+    sequence.extras->items.push_back({at, detail::kNoNode, std::move(i_Callback)});
     sequence.duration = std::max(sequence.duration, at);
 }
 
@@ -638,10 +705,10 @@ void TweenSystem::AddInterval(const TweenId& i_Sequence, double i_Seconds, bool 
     TweenNode& sequence = system->editableSequence(i_Sequence);
     const double seconds = sanitized(i_Seconds);
     if (i_Prepend) {
-        for (auto& item : sequence.items) {
+        for (auto& item : sequence.extras->items) {
             item.at += seconds;
         }
-        sequence.lastItemAt += seconds;
+        sequence.extras->lastItemAt += seconds;
     }
     sequence.duration += seconds;
 }

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "engine/runtime/System.h"
+#include "engine/tween/NodePool.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenNode.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -17,7 +17,10 @@ namespace engine {
 // per frame in the systems phase: game-time tweens by the clock's scaled
 // frame time, unscaled ones by its real frame time. Tweens live in a pool of
 // reusable slots and are reached through handles (Tween, Sequence) that
-// turn inactive when their tween has gone.
+// turn inactive when their tween has gone. Each update is one walk over the
+// active tweens in the order they were made, dropping the ones that have
+// gone as it goes; a plain tween (see TweenNode::plain) takes a short path
+// through it.
 class TweenSystem final : public System {
 public:
     TweenSystem();
@@ -68,6 +71,8 @@ private:
     std::uint32_t allocate();
     void release(std::uint32_t i_Slot);
     void step(std::uint32_t i_Slot, float i_DeltaTime, float i_UnscaledDeltaTime);
+    void stepPlain(std::uint32_t i_Slot, float i_DeltaTime, float i_UnscaledDeltaTime);
+    std::uint32_t grow();
     void kill(std::uint32_t i_Slot, bool i_Complete);
     void settle(std::uint32_t i_Slot);
     void complete(std::uint32_t i_Slot);
@@ -85,9 +90,11 @@ private:
     void write(detail::TweenNode& i_Node, float i_Eased, float i_Linear);
     void fireUpdate(detail::TweenNode& i_Node);
     bool isGone(const detail::TweenNode& i_Node) const;
+    static bool isPlain(const detail::TweenNode& i_Node);
 
     std::uint64_t m_Serial;
-    std::deque<detail::TweenNode> m_Nodes; // a deque keeps nodes in place as the pool grows
+    detail::NodePool<detail::TweenNode> m_Nodes;
+    detail::NodePool<detail::TweenExtras> m_Extras; // the node of the same slot points to its own
     std::vector<std::uint32_t> m_Free;
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_Active;  // slot, generation
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_Pending; // made since the last update

@@ -89,18 +89,18 @@ Tween ColorTo(std::function<Color()> i_Getter, std::function<void(const Color&)>
 {
     return make(TweenProperty::Custom, TweenMotion::To, i_Owner, i_Duration, [&](TweenNode& n) {
         n.end = toVector(i_Target);
-        n.getter = [get = std::move(i_Getter)] { return toVector(get()); };
-        n.setter = [set = std::move(i_Setter)](const Vector4& i_V) { set(Color(i_V.x, i_V.y, i_V.z, i_V.w)); };
+        n.extras->getter = [get = std::move(i_Getter)] { return toVector(get()); };
+        n.extras->setter = [set = std::move(i_Setter)](const Vector4& i_V) { set(Color(i_V.x, i_V.y, i_V.z, i_V.w)); };
     });
 }
 
 Tween FloatTo(std::function<float()> i_Getter, std::function<void(float)> i_Setter, float i_Target,
               float i_Duration, Object* i_Owner)
 {
-    return make(TweenProperty::Custom, TweenMotion::To, i_Owner, i_Duration, [&](TweenNode& n) {
+    return make(TweenProperty::Number, TweenMotion::To, i_Owner, i_Duration, [&](TweenNode& n) {
         n.end = Vector4(i_Target, 0.0f, 0.0f, 0.0f);
-        n.getter = [get = std::move(i_Getter)] { return Vector4(get(), 0.0f, 0.0f, 0.0f); };
-        n.setter = [set = std::move(i_Setter)](const Vector4& i_V) { set(i_V.x); };
+        n.extras->getNumber = std::move(i_Getter);
+        n.extras->setNumber = std::move(i_Setter);
     });
 }
 
@@ -109,8 +109,8 @@ Tween Vector2To(std::function<Vector2()> i_Getter, std::function<void(const Vect
 {
     return make(TweenProperty::Custom, TweenMotion::To, i_Owner, i_Duration, [&](TweenNode& n) {
         n.end = Vector4(i_Target, 0.0f, 0.0f);
-        n.getter = [get = std::move(i_Getter)] { return Vector4(get(), 0.0f, 0.0f); };
-        n.setter = [set = std::move(i_Setter)](const Vector4& i_V) { set(Vector2(i_V)); };
+        n.extras->getter = [get = std::move(i_Getter)] { return Vector4(get(), 0.0f, 0.0f); };
+        n.extras->setter = [set = std::move(i_Setter)](const Vector4& i_V) { set(Vector2(i_V)); };
     });
 }
 
@@ -158,7 +158,7 @@ Tween DelayedCall(float i_Delay, std::function<void()> i_Callback)
 {
     return make(TweenProperty::None, TweenMotion::To, nullptr, i_Delay, [&](TweenNode& n) {
         n.unscaled = true;
-        n.onComplete = std::move(i_Callback);
+        n.extras->onComplete = std::move(i_Callback);
     });
 }
 

@@ -73,17 +73,20 @@ public:
 
     Self& OnUpdate(std::function<void()> i_Callback)
     {
-        return edit(false, [&](auto& n) { n.onUpdate = std::move(i_Callback); });
+        return edit(false, [&](auto& n) {
+            n.hasOnUpdate = static_cast<bool>(i_Callback);
+            n.extras->onUpdate = std::move(i_Callback);
+        });
     }
     // Runs when the tween reaches its end by itself or through Complete.
     Self& OnComplete(std::function<void()> i_Callback)
     {
-        return edit(false, [&](auto& n) { n.onComplete = std::move(i_Callback); });
+        return edit(false, [&](auto& n) { n.extras->onComplete = std::move(i_Callback); });
     }
     // Runs whenever the tween goes: completed, killed or its target destroyed.
     Self& OnKill(std::function<void()> i_Callback)
     {
-        return edit(false, [&](auto& n) { n.onKill = std::move(i_Callback); });
+        return edit(false, [&](auto& n) { n.extras->onKill = std::move(i_Callback); });
     }
 
 protected:

@@ -27,6 +27,43 @@ TEST_F(TransformTest, WorldPlacementThroughParents)
     EXPECT_THROW(parent.GetTransform().SetParent(&parent.GetTransform()), std::logic_error);
 }
 
+// World placements are cached: every change above a child, made after the
+// child was last read, must still reach it.
+TEST_F(TransformTest, CachedPlacementFollowsChangesAbove)
+{
+    engine::SceneObject& root = Scene().CreateObject("root");
+    engine::SceneObject& middle = Scene().CreateObject("middle", &root);
+    engine::SceneObject& leaf = Scene().CreateObject("leaf", &middle);
+    engine::SceneObject& other = Scene().CreateObject("other");
+    other.GetTransform().SetPosition({0, 5, 0});
+    leaf.GetTransform().SetLocalPosition({1, 0, 0});
+    engine::Transform& t = leaf.GetTransform();
+    const auto read = [&] {
+        (void)t.GetLocalToWorldMatrix();
+        (void)t.GetRotation();
+        (void)t.InverseTransformPoint({0, 0, 0});
+    };
+
+    read();
+    root.GetTransform().SetLocalPosition({10, 0, 0});
+    testsupport::ExpectNear(t.GetPosition(), {11, 0, 0});
+    read();
+    root.GetTransform().SetLocalRotation(engine::math::Euler({0, 0, 90}));
+    testsupport::ExpectNear(t.GetPosition(), {10, 1, 0});
+    testsupport::ExpectNear(t.GetRotation() * engine::math::kUp, {-1, 0, 0});
+    read();
+    middle.GetTransform().SetLocalScale({3, 3, 3});
+    testsupport::ExpectNear(engine::Vector3(t.GetLocalToWorldMatrix()[3]), {10, 3, 0});
+    testsupport::ExpectNear(t.InverseTransformPoint({10, 6, 0}), {1, 0, 0});
+    read();
+    middle.GetTransform().SetParent(&other.GetTransform(), false);
+    testsupport::ExpectNear(t.GetPosition(), {3, 5, 0});
+    testsupport::ExpectNear(t.GetRotation() * engine::math::kUp, {0, 1, 0});
+    read();
+    other.GetTransform().Rotate({0, 0, 180});
+    testsupport::ExpectNear(t.GetPosition(), {-3, 5, 0});
+}
+
 TEST_F(TransformTest, SiblingOrder)
 {
     engine::SceneObject& parent = Scene().CreateObject("parent");
@@ -47,6 +84,16 @@ TEST_F(TransformTest, LookRotationTurnsForwardAndKeepsUp)
     testsupport::ExpectNear(q * engine::math::kForward, {1, 0, 0});
     testsupport::ExpectNear(q * engine::math::kUp, {0, 1, 0});
     EXPECT_EQ(engine::math::LookRotation({0, 0, 0}), engine::math::kIdentity);
+
+    // Facing +z with an up in the xy plane is a turn about z, taken on a
+    // shorter road; every direction, pointing down and nearly down too.
+    for (const engine::Vector3 up : {engine::Vector3{1, 0, 0}, {0, -1, 0}, {-0.001f, -1, 0}, {0.001f, -1, 0},
+                                     {3, 4, 0}, {0, 2, 0}, {-5, -0.5f, 0}}) {
+        const engine::Quaternion turn = engine::math::LookRotation({0, 0, 2}, up);
+        EXPECT_NEAR(glm::length(turn), 1.0f, 1e-6f);
+        testsupport::ExpectNear(turn * engine::math::kForward, {0, 0, 1}, 1e-5f);
+        testsupport::ExpectNear(turn * engine::math::kUp, glm::normalize(up), 1e-5f);
+    }
 }
 
 } // namespace

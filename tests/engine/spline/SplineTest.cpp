@@ -64,20 +64,37 @@ TEST(SplineTest, LengthOfKnownShapes)
 
 TEST(SplineTest, EqualParameterStepsAreEqualDistancesOnACurvedTrack)
 {
-    const Spline track = windingTrack();
-    constexpr int kSteps = 100;
-    const float expected = track.GetLength() / float(kSteps);
-    float worst = 0.0f;
-    float total = 0.0f;
-    for (int i = 0; i < kSteps; ++i) {
-        const float step = arcLength(track, float(i) / kSteps, float(i + 1) / kSteps);
-        worst = std::max(worst, std::abs(step - expected) / expected);
-        total += step;
+    // A level-like track, and one whose segments differ in length by a
+    // factor of hundreds, with a knot given twice (a small loop), so that
+    // one step of the distance look-up spans many table samples. Measured
+    // worst step errors with 64 table samples per segment (steps of 1% of
+    // the length): 0.12% on the winding track, 0.28% on the uneven one; the
+    // lengths agree with the fine measure to 0.005%.
+    struct Case {
+        const char* name;
+        Spline track;
+        float worstStepError;
+    };
+    const std::vector<Case> cases{
+        {"winding", windingTrack(), 0.002f},
+        {"uneven",
+         Spline({{{0, 0, 0}, {}}, {{0.05f, 0, 0}, {}}, {{8, 3, 0}, {}}, {{8, 3, 0}, {}}, {{16, 0, 0}, {}},
+                 {{16.02f, 0.01f, 0}, {}}, {{30, 2, 0}, {}}}),
+         0.004f},
+    };
+    for (const auto& c : cases) {
+        constexpr int kSteps = 100;
+        const float expected = c.track.GetLength() / float(kSteps);
+        float worst = 0.0f;
+        float total = 0.0f;
+        for (int i = 0; i < kSteps; ++i) {
+            const float step = arcLength(c.track, float(i) / kSteps, float(i + 1) / kSteps);
+            worst = std::max(worst, std::abs(step - expected) / expected);
+            total += step;
+        }
+        EXPECT_LT(worst, c.worstStepError) << c.name << ": worst relative step error " << worst;
+        EXPECT_NEAR(total, c.track.GetLength(), c.track.GetLength() * 1e-4f) << c.name;
     }
-    // Measured: 0.12% at worst (steps of 0.4 units) with 64 table samples per
-    // segment; the length agrees with the fine measure to 0.005%.
-    EXPECT_LT(worst, 0.002f) << "worst relative step error " << worst;
-    EXPECT_NEAR(total, track.GetLength(), track.GetLength() * 1e-4f);
 }
 
 TEST(SplineTest, EvaluationClampsAndReportsPositionTangentAndUp)

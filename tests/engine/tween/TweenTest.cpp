@@ -176,6 +176,74 @@ TEST_F(TweenTest, KillWithAndWithoutCompletion)
     }
 }
 
+// A tween under way with nothing special about it takes the update's short
+// path; whatever its handle changes, or its setter or another tween's
+// callback does to it, must still take effect.
+TEST_F(TweenTest, ATweenUnderWayFollowsChangesThroughItsHandle)
+{
+    auto& t = object();
+    int updates = 0;
+    auto handle = tween::MoveLocalPosition(t, {1, 0, 0}, 1.0f).SetEase(Ease::Linear);
+    steps(2);
+    EXPECT_NEAR(t.GetLocalPosition().x, 0.5f, 1e-5f);
+    handle.SetLoops(2, engine::LoopType::Yoyo).OnUpdate([&] { ++updates; });
+    steps(2);
+    EXPECT_NEAR(t.GetLocalPosition().x, 1.0f, 1e-5f);
+    EXPECT_EQ(updates, 2);
+    steps(2);
+    EXPECT_NEAR(t.GetLocalPosition().x, 0.5f, 1e-5f);
+    steps(2);
+    EXPECT_NEAR(t.GetLocalPosition().x, 0.0f, 1e-5f);
+    EXPECT_FALSE(handle.IsActive());
+}
+
+TEST_F(TweenTest, KillsFromInsideAnUpdateReachTweensUnderWay)
+{
+    // A setter that kills its own tween: the value stays written, the tween
+    // goes once.
+    float value = 0.0f;
+    int kills = 0;
+    engine::Tween self;
+    self = tween::FloatTo([&] { return value; },
+                          [&](float i_Value) {
+                              value = i_Value;
+                              if (i_Value >= 0.5f) {
+                                  self.Kill();
+                              }
+                          },
+                          1.0f, 1.0f)
+               .SetEase(Ease::Linear)
+               .OnKill([&] { ++kills; });
+
+    // Another tween's callback counts the tweens of a target it kills; the
+    // tween made before that target's has gone, so the update has moved
+    // the target's entry up when the callback runs.
+    auto& gone = object("gone");
+    auto& target = object("target");
+    auto first = tween::MoveLocalPosition(gone, {1, 0, 0}, 1.0f);
+    tween::MoveLocalPosition(target, {1, 0, 0}, 1.0f);
+    bool killNow = false;
+    int killed = -1;
+    float number = 0.0f;
+    tween::FloatTo([&] { return number; }, [&](float i_Value) { number = i_Value; }, 1.0f, 1.0f).OnUpdate([&] {
+        if (killNow) {
+            killed = tween::KillTweensOf(target);
+        }
+    });
+
+    steps(1);
+    first.Kill();
+    killNow = true;
+    steps(1);
+    EXPECT_EQ(killed, 1);
+    EXPECT_FALSE(tween::IsTweening(target));
+    EXPECT_NEAR(value, 0.5f, 1e-5f);
+    EXPECT_FALSE(self.IsActive());
+    steps(2);
+    EXPECT_NEAR(value, 0.5f, 1e-5f);
+    EXPECT_EQ(kills, 1);
+}
+
 TEST_F(TweenTest, KillTweensOfATargetLeavesOthersRunning)
 {
     auto& a = object("a");
