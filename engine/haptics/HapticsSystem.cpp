@@ -6,7 +6,7 @@
 namespace engine {
 
 HapticsSystem::HapticsSystem(Engine& io_Engine)
-    : m_Backend(std::make_unique<SdlHapticBackend>()), m_Clock(io_Engine.GetClock()) {}
+    : m_Clock(io_Engine.GetClock()), m_Backend(std::make_unique<SdlHapticBackend>()) {}
 
 double HapticsSystem::now() const
 {
