@@ -177,8 +177,10 @@ TEST_F(Buttons, HeldButtonShrinksAndComesBackExactly)
 
 TEST_F(Buttons, AButtonWithoutAnImageIsAWiringFault)
 {
-    EXPECT_THROW(Scene().Build("bare", [](engine::SceneObject& i_Root) { i_Root.AddComponent<Button>(); }),
-                 engine::MissingReferenceError);
+    Scene().Build("bare", [](engine::SceneObject& i_Root) { i_Root.AddComponent<Button>(); });
+    const std::vector<std::string> faults = TakeFaults();
+    ASSERT_EQ(faults.size(), 1u) << "reported by the lifecycle, once";
+    EXPECT_TRUE(faults[0].starts_with("'bare' (QuillfenSDK::Button)")) << faults[0];
 }
 
 TEST_F(Buttons, ToggleReportsOnEnableAndAlternatesOnClicks)
