@@ -16,4 +16,9 @@ bool Utils::IsOverUI(engine::Vector2 i_ScreenPosition)
     });
 }
 
+std::string Utils::GetRandomEnglishLetter()
+{
+    return std::string(1, static_cast<char>('A' + engine::Engine::Current().GetRandom().Range(0, 26)));
+}
+
 } // namespace QuillfenSDK
