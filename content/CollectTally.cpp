@@ -4,16 +4,9 @@
 
 namespace BrindleLink::Content {
 
-CollectTally::CollectTally(QuillfenSDK::TypeVector3Event& io_Collected) : m_Collected(&io_Collected)
+CollectTally::CollectTally(QuillfenSDK::TypeVector3Event& io_Collected)
+    : m_OnCollected(io_Collected.Subscribe(this, &CollectTally::onCollected))
 {
-    io_Collected.AddListener(this, &CollectTally::onCollected);
-}
-
-CollectTally::~CollectTally()
-{
-    if (m_Collected) {
-        m_Collected->RemoveListener(this, &CollectTally::onCollected);
-    }
 }
 
 void CollectTally::onCollected(engine::Ref<QuillfenSDK::TypeBase> i_Type, engine::Vector3)

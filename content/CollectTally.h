@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/math/Math.h"
 #include "sdk/Scripts/Events/Events/TypeVector3Event.h"
 #include "sdk/Scripts/Types/Base/TypeBase.h"
@@ -15,7 +16,6 @@ namespace BrindleLink::Content {
 class CollectTally {
 public:
     explicit CollectTally(QuillfenSDK::TypeVector3Event& io_Collected);
-    ~CollectTally();
     CollectTally(const CollectTally&) = delete;
     CollectTally& operator=(const CollectTally&) = delete;
 
@@ -28,9 +28,9 @@ public:
 private:
     void onCollected(engine::Ref<QuillfenSDK::TypeBase> i_Type, engine::Vector3 i_Position);
 
-    engine::Ref<QuillfenSDK::TypeVector3Event> m_Collected;
     std::vector<std::pair<std::string, int>> m_Counts;
     int m_Total = 0;
+    engine::Subscription m_OnCollected; // for the tally's lifetime, ending with it or the event
 };
 
 } // namespace BrindleLink::Content

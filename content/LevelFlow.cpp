@@ -27,15 +27,13 @@ void LevelFlow::end(engine::CallbackList<>& i_Announce, bool i_Won)
 
 void LevelFlow::OnEnable()
 {
-    QuillfenSDK::RequiredReference(m_SelectedLevelIndex, *this, "m_SelectedLevelIndex")
-        .OnValueChanged.AddListener(this, &LevelFlow::onSelectedLevelChanged);
+    m_OnSelectedLevelChanged = QuillfenSDK::RequiredReference(m_SelectedLevelIndex, *this, "m_SelectedLevelIndex")
+                                   .OnValueChanged.Subscribe(this, &LevelFlow::onSelectedLevelChanged);
 }
 
 void LevelFlow::OnDisable()
 {
-    if (m_SelectedLevelIndex) {
-        m_SelectedLevelIndex->OnValueChanged.RemoveListener(this, &LevelFlow::onSelectedLevelChanged);
-    }
+    m_OnSelectedLevelChanged.Reset();
 }
 
 void LevelFlow::OnStart()

@@ -3,6 +3,7 @@
 #include "Project_Specific/Scripts/Builders/LevelBuilder.h"
 #include "engine/core/Ref.h"
 #include "engine/events/CallbackList.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
 #include "Project_Specific/Scripts/Level_Goal/ProceduralLevelGoalsGenerator.h"
@@ -69,6 +70,7 @@ private:
     int m_Started = 0;
     int m_Won = 0;
     int m_Failed = 0;
+    engine::Subscription m_OnSelectedLevelChanged; // while enabled
 };
 
 } // namespace BrindleLink::Content

@@ -27,15 +27,13 @@ engine::Vector3 randomAxis(engine::Random& io_Random)
 void BombBoost::Select()
 {
     BoostBase::Select();
-    RequiredReference(m_MouseDownEvent, *this, "m_MouseDownEvent").AddListener(this, &BombBoost::Use);
+    m_OnMouseDown = RequiredReference(m_MouseDownEvent, *this, "m_MouseDownEvent").Subscribe(this, &BombBoost::Use);
 }
 
 void BombBoost::Deselect()
 {
     BoostBase::Deselect();
-    if (m_MouseDownEvent) {
-        m_MouseDownEvent->RemoveListener(this, &BombBoost::Use);
-    }
+    m_OnMouseDown.Reset();
 }
 
 void BombBoost::Use()
@@ -46,7 +44,7 @@ void BombBoost::Use()
         return;
     }
     IsEffectActive = true;
-    m_MouseDownEvent->RemoveListener(this, &BombBoost::Use);
+    m_OnMouseDown.Reset();
     OnUseInitiated.Invoke();
     throwBomb({spot.x, spot.y, 0.0f}, std::move(targets));
 }

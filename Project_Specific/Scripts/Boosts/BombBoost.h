@@ -2,6 +2,7 @@
 
 #include "Project_Specific/Scripts/Boosts/Base/BoostBase.h"
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Template.h"
 #include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/CollectableObjectRuntimeScriptableCollection.h"
@@ -40,6 +41,8 @@ protected:
 private:
     void throwBomb(const engine::Vector3& i_Target, std::vector<engine::Ref<CollectableObject>> i_Targets);
     void land(std::vector<engine::Ref<CollectableObject>>& io_Targets);
+
+    engine::Subscription m_OnMouseDown; // while selected and no bomb thrown
 };
 
 } // namespace QuillfenSDK::BrindleLink

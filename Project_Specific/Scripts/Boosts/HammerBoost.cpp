@@ -9,15 +9,13 @@ namespace QuillfenSDK::BrindleLink {
 void HammerBoost::Select()
 {
     BoostBase::Select();
-    RequiredReference(m_MouseDownEvent, *this, "m_MouseDownEvent").AddListener(this, &HammerBoost::Use);
+    m_OnMouseDown = RequiredReference(m_MouseDownEvent, *this, "m_MouseDownEvent").Subscribe(this, &HammerBoost::Use);
 }
 
 void HammerBoost::Deselect()
 {
     BoostBase::Deselect();
-    if (m_MouseDownEvent) {
-        m_MouseDownEvent->RemoveListener(this, &HammerBoost::Use);
-    }
+    m_OnMouseDown.Reset();
 }
 
 void HammerBoost::Use()
@@ -32,17 +30,17 @@ void HammerBoost::Use()
     engine::Transform& level =
         RequiredReference(RequiredReference(LevelTransform, *this, "LevelTransform").GetValue(), *this, "LevelTransform.Value");
     IsEffectActive = true;
-    m_MouseDownEvent->RemoveListener(this, &HammerBoost::Use);
+    m_OnMouseDown.Reset();
     OnUseInitiated.Invoke();
     m_SelectedCollectable = ball;
     engine::Engine::Current().GetScene().Instantiate(hammer, ball->GetTransform().GetPosition(), engine::math::kIdentity,
                                                      &level.GetSceneObject());
-    hit.AddListener(this, &HammerBoost::onHammerHit);
+    m_OnHammerHit = hit.Subscribe(this, &HammerBoost::onHammerHit);
 }
 
 void HammerBoost::onHammerHit()
 {
-    m_OnHammerHitEvent->RemoveListener(this, &HammerBoost::onHammerHit);
+    m_OnHammerHit.Reset();
     if (m_SelectedCollectable) {
         m_SelectedCollectable->Collect();
     }

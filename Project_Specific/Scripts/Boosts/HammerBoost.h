@@ -2,6 +2,7 @@
 
 #include "Project_Specific/Scripts/Boosts/Base/BoostBase.h"
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Template.h"
 #include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/CollectableObjectRuntimeScriptableCollection.h"
 #include "sdk/Scripts/Events/Events/Event.h"
@@ -35,6 +36,8 @@ private:
     void onHammerHit();
 
     engine::Ref<CollectableObject> m_SelectedCollectable;
+    engine::Subscription m_OnMouseDown; // while selected and no hammer placed
+    engine::Subscription m_OnHammerHit; // while the placed hammer swings
 };
 
 } // namespace QuillfenSDK::BrindleLink

@@ -19,21 +19,23 @@ void ShuffleBoost::Use()
     OnUseInitiated.Invoke();
 
     m_ShuffleStarted = false;
-    started.AddListener(this, &ShuffleBoost::onShuffleTweenStarted);
-    command.Raise();
-    started.RemoveListener(this, &ShuffleBoost::onShuffleTweenStarted);
+    {
+        // Only a start that the command itself brings counts.
+        const engine::Subscription whileCommanding = started.Subscribe(this, &ShuffleBoost::onShuffleTweenStarted);
+        command.Raise();
+    }
     if (!m_ShuffleStarted) {
         // Nothing to wait for: end the selection, keep the use.
         Deselect();
         return;
     }
     // After the command, so a completion can only come from the running shuffle.
-    completed.AddListener(this, &ShuffleBoost::onShuffleTweenCompleted);
+    m_OnShuffleTweenCompleted = completed.Subscribe(this, &ShuffleBoost::onShuffleTweenCompleted);
 }
 
 void ShuffleBoost::onShuffleTweenCompleted()
 {
-    m_ShuffleTweenCompletedEvent->RemoveListener(this, &ShuffleBoost::onShuffleTweenCompleted);
+    m_OnShuffleTweenCompleted.Reset();
     BoostBase::Use();
 }
 

@@ -2,6 +2,7 @@
 
 #include "Project_Specific/Scripts/Boosts/Base/BoostBase.h"
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "sdk/Scripts/Events/Events/Event.h"
 
 namespace QuillfenSDK::BrindleLink {
@@ -28,6 +29,7 @@ private:
     void onShuffleTweenCompleted();
 
     bool m_ShuffleStarted = false;
+    engine::Subscription m_OnShuffleTweenCompleted; // while the shuffle runs
 };
 
 } // namespace QuillfenSDK::BrindleLink

@@ -9,14 +9,12 @@ namespace QuillfenSDK::BrindleLink {
 
 void BallFractureSpawner::OnEnable()
 {
-    RequiredReference(m_CollectedTypeEvent, *this, "m_CollectedTypeEvent").AddListener(this, &BallFractureSpawner::spawn);
+    m_OnCollected = RequiredReference(m_CollectedTypeEvent, *this, "m_CollectedTypeEvent").Subscribe(this, &BallFractureSpawner::spawn);
 }
 
 void BallFractureSpawner::OnDisable()
 {
-    if (auto* event = m_CollectedTypeEvent.Get()) {
-        event->RemoveListener(this, &BallFractureSpawner::spawn);
-    }
+    m_OnCollected.Reset();
 }
 
 void BallFractureSpawner::spawn(engine::Ref<TypeBase> i_Type, engine::Vector3 i_Position)

@@ -2,6 +2,7 @@
 
 #include "Project_Specific/Scripts/Collections/Runtime_Scriptable_Collections/LevelGoalViewRuntimeScriptableCollection.h"
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
@@ -28,6 +29,8 @@ protected:
 
 private:
     void spawn(engine::Ref<TypeBase> i_Type, engine::Vector3 i_Position);
+
+    engine::Subscription m_OnCollected; // while enabled
 };
 
 } // namespace QuillfenSDK::BrindleLink

@@ -7,15 +7,13 @@ namespace QuillfenSDK::BrindleLink {
 
 void CollectableTypeCollectFeedbackSpawner::OnEnable()
 {
-    RequiredReference(m_CollectedTypeEvent, *this, "m_CollectedTypeEvent")
-        .AddListener(this, &CollectableTypeCollectFeedbackSpawner::spawn);
+    m_OnCollected = RequiredReference(m_CollectedTypeEvent, *this, "m_CollectedTypeEvent")
+                        .Subscribe(this, &CollectableTypeCollectFeedbackSpawner::spawn);
 }
 
 void CollectableTypeCollectFeedbackSpawner::OnDisable()
 {
-    if (auto* event = m_CollectedTypeEvent.Get()) {
-        event->RemoveListener(this, &CollectableTypeCollectFeedbackSpawner::spawn);
-    }
+    m_OnCollected.Reset();
 }
 
 void CollectableTypeCollectFeedbackSpawner::spawn(engine::Ref<TypeBase> i_Type, engine::Vector3 i_Position)

@@ -10,9 +10,9 @@ namespace QuillfenSDK::BrindleLink {
 void LevelGoalViewSpawner::OnEnable()
 {
     auto& goals = RequiredReference(m_LevelGoals, *this, "m_LevelGoals");
-    goals.OnItemAdded.AddListener(this, &LevelGoalViewSpawner::spawn);
-    goals.OnItemRemoved.AddListener(this, &LevelGoalViewSpawner::despawn);
-    goals.OnCleared.AddListener(this, &LevelGoalViewSpawner::clear);
+    m_Listening += goals.OnItemAdded.Subscribe(this, &LevelGoalViewSpawner::spawn);
+    m_Listening += goals.OnItemRemoved.Subscribe(this, &LevelGoalViewSpawner::despawn);
+    m_Listening += goals.OnCleared.Subscribe(this, &LevelGoalViewSpawner::clear);
     clear();
     for (const std::shared_ptr<LevelGoal>& goal : goals.CopyItems(false)) {
         spawn(goal);
@@ -21,11 +21,7 @@ void LevelGoalViewSpawner::OnEnable()
 
 void LevelGoalViewSpawner::OnDisable()
 {
-    if (auto* goals = m_LevelGoals.Get()) {
-        goals->OnItemAdded.RemoveListener(this, &LevelGoalViewSpawner::spawn);
-        goals->OnItemRemoved.RemoveListener(this, &LevelGoalViewSpawner::despawn);
-        goals->OnCleared.RemoveListener(this, &LevelGoalViewSpawner::clear);
-    }
+    m_Listening.Reset();
 }
 
 void LevelGoalViewSpawner::spawn(std::shared_ptr<LevelGoal> i_Goal)

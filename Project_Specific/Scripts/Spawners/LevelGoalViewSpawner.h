@@ -4,6 +4,7 @@
 #include "Project_Specific/Scripts/Level_Goal/LevelGoal.h"
 #include "Project_Specific/Scripts/UI/Views/LevelGoalView.h"
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 
@@ -34,6 +35,7 @@ private:
     void clear();
 
     std::vector<engine::Ref<LevelGoalView>> m_ViewInstances;
+    engine::Subscriptions m_Listening; // to m_LevelGoals while enabled
 };
 
 } // namespace QuillfenSDK::BrindleLink

@@ -144,9 +144,9 @@ void SplineMoverModule::OnCreate()
 void SplineMoverModule::OnEnable()
 {
     auto& objects = RequiredReference(m_Objects, *this, "m_Objects");
-    objects.OnItemAdded.AddListener(this, &SplineMoverModule::createObjectLink);
-    objects.OnItemRemoved.AddListener(this, &SplineMoverModule::removeObjectLink);
-    objects.OnCleared.AddListener(this, &SplineMoverModule::clearObjectLinks);
+    m_Listening += objects.OnItemAdded.Subscribe(this, &SplineMoverModule::createObjectLink);
+    m_Listening += objects.OnItemRemoved.Subscribe(this, &SplineMoverModule::removeObjectLink);
+    m_Listening += objects.OnCleared.Subscribe(this, &SplineMoverModule::clearObjectLinks);
     build();
 }
 
@@ -166,11 +166,7 @@ void SplineMoverModule::OnStep()
 void SplineMoverModule::OnDisable()
 {
     killShuffleTween();
-    if (m_Objects) {
-        m_Objects->OnItemAdded.RemoveListener(this, &SplineMoverModule::createObjectLink);
-        m_Objects->OnItemRemoved.RemoveListener(this, &SplineMoverModule::removeObjectLink);
-        m_Objects->OnCleared.RemoveListener(this, &SplineMoverModule::clearObjectLinks);
-    }
+    m_Listening.Reset();
 }
 
 void SplineMoverModule::build()

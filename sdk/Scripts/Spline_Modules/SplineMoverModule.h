@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/events/CallbackList.h"
+#include "engine/events/Subscription.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -118,6 +119,7 @@ private:
     double m_SplineLength = 0.0;
     double m_SplineEquivalentOfDistanceBetween = 0.0;
     bool m_OnSplineEndReachedWasCalled = false;
+    engine::Subscriptions m_Listening; // to m_Objects while enabled
 };
 
 } // namespace QuillfenSDK

@@ -49,6 +49,22 @@ TEST_F(VariableBindings, ListenerPassesTheValueOnEnableAndFollowsChangesWhileEna
     }
 }
 
+TEST_F(VariableBindings, AListenerRepointedWhileEnabledStillLeavesItsVariableWhenDisabled)
+{
+    auto& first = Asset<IntRuntimeScriptableVariable>("first");
+    auto& second = Asset<IntRuntimeScriptableVariable>("second");
+    auto& listener = testsupport::Spawn<IntScriptableVariableListener>(Scene(), "listener", [&](auto& l) {
+        l.m_Variable = first;
+        l.m_AutoTriggerOnValueChangeOnEnable = false;
+        log.Record(l.m_Action, "action");
+    });
+    listener.m_Variable = second;
+    listener.SetEnabled(false);
+    first.SetValue(1);
+    second.SetValue(2);
+    EXPECT_TRUE(log.Entries().empty());
+}
+
 TEST_F(VariableBindings, ReaderReadsOnlyWhenTold)
 {
     auto& tint = Asset<ColorRuntimeScriptableVariable>("tint");

@@ -11,7 +11,8 @@ namespace QuillfenSDK::BrindleLink {
 void LevelGoalView::OnEnable()
 {
     RequiredReference(m_Collection, *this, "m_Collection").Add(this);
-    RequiredReference(m_SelectedType, *this, "m_SelectedType").OnValueChanged.AddListener(this, &LevelGoalView::onSelectedTypeChanged);
+    m_OnSelectedTypeChanged =
+        RequiredReference(m_SelectedType, *this, "m_SelectedType").OnValueChanged.Subscribe(this, &LevelGoalView::onSelectedTypeChanged);
 }
 
 void LevelGoalView::OnDisable()
@@ -19,17 +20,8 @@ void LevelGoalView::OnDisable()
     if (auto* collection = m_Collection.Get()) {
         collection->Remove(this);
     }
-    if (auto* selected = m_SelectedType.Get()) {
-        selected->OnValueChanged.RemoveListener(this, &LevelGoalView::onSelectedTypeChanged);
-    }
-    unsubscribeFromGoal();
-}
-
-void LevelGoalView::unsubscribeFromGoal()
-{
-    if (m_LevelGoal) {
-        m_LevelGoal->GetRequiredAmount().OnValueChanged.RemoveListener(this, &LevelGoalView::onRequiredAmountChanged);
-    }
+    m_OnSelectedTypeChanged.Reset();
+    m_OnRequiredAmountChanged.Reset();
 }
 
 void LevelGoalView::Init(std::shared_ptr<LevelGoal> i_LevelGoal)
@@ -41,7 +33,7 @@ void LevelGoalView::Init(std::shared_ptr<LevelGoal> i_LevelGoal)
         throw engine::MissingReferenceError("'" + GetSceneObject().GetName() + "': Init without a goal");
     }
     // A slot bound again follows only its new goal.
-    unsubscribeFromGoal();
+    m_OnRequiredAmountChanged.Reset();
     tick.SetActive(false);
     m_LevelGoal = std::move(i_LevelGoal);
     m_GoalAchieved = false;
@@ -49,7 +41,7 @@ void LevelGoalView::Init(std::shared_ptr<LevelGoal> i_LevelGoal)
     icon.SetSprite(type ? type->GetIcon() : engine::Ref<engine::Sprite>());
     IntVariable& amount = m_LevelGoal->GetRequiredAmount();
     onRequiredAmountChanged(amount.GetValue());
-    amount.OnValueChanged.AddListener(this, &LevelGoalView::onRequiredAmountChanged);
+    m_OnRequiredAmountChanged = amount.OnValueChanged.Subscribe(this, &LevelGoalView::onRequiredAmountChanged);
 }
 
 void LevelGoalView::onRequiredAmountChanged(int i_Value)

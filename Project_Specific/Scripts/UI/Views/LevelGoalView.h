@@ -3,6 +3,7 @@
 #include "Project_Specific/Scripts/Level_Goal/LevelGoal.h"
 #include "engine/core/Ref.h"
 #include "engine/events/CallbackList.h"
+#include "engine/events/Subscription.h"
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
@@ -50,10 +51,11 @@ protected:
 private:
     void onRequiredAmountChanged(int i_Value);
     void onSelectedTypeChanged(engine::Ref<TypeBase> i_Type);
-    void unsubscribeFromGoal();
 
     bool m_GoalAchieved = false;
     std::shared_ptr<LevelGoal> m_LevelGoal;
+    engine::Subscription m_OnSelectedTypeChanged; // while enabled
+    engine::Subscription m_OnRequiredAmountChanged; // from Init until disabled or bound again
 };
 
 } // namespace QuillfenSDK::BrindleLink

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/events/CallbackList.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 #include "sdk/Scripts/Collections/Scriptable_Collections/Base/ScriptableCollectionBase.h"
 
@@ -22,28 +23,21 @@ public:
 protected:
     void OnEnable() override
     {
-        m_Collection->OnItemAdded.AddListener(this, &ScriptableCollectionListenerBase::onItemAdded);
-        m_Collection->OnItemRemoved.AddListener(this, &ScriptableCollectionListenerBase::onItemRemoved);
-        m_Collection->OnItemCountChanged.AddListener(this, &ScriptableCollectionListenerBase::onItemsCountChanged);
-        m_Collection->OnCleared.AddListener(this, &ScriptableCollectionListenerBase::onCleared);
+        m_Listening += m_Collection->OnItemAdded.Subscribe(this, &ScriptableCollectionListenerBase::onItemAdded);
+        m_Listening += m_Collection->OnItemRemoved.Subscribe(this, &ScriptableCollectionListenerBase::onItemRemoved);
+        m_Listening += m_Collection->OnItemCountChanged.Subscribe(this, &ScriptableCollectionListenerBase::onItemsCountChanged);
+        m_Listening += m_Collection->OnCleared.Subscribe(this, &ScriptableCollectionListenerBase::onCleared);
         onItemsCountChanged(m_Collection->GetItemCount());
     }
-    void OnDisable() override
-    {
-        if (!m_Collection) {
-            return;
-        }
-        m_Collection->OnItemAdded.RemoveListener(this, &ScriptableCollectionListenerBase::onItemAdded);
-        m_Collection->OnItemRemoved.RemoveListener(this, &ScriptableCollectionListenerBase::onItemRemoved);
-        m_Collection->OnItemCountChanged.RemoveListener(this, &ScriptableCollectionListenerBase::onItemsCountChanged);
-        m_Collection->OnCleared.RemoveListener(this, &ScriptableCollectionListenerBase::onCleared);
-    }
+    void OnDisable() override { m_Listening.Reset(); }
 
 private:
     void onItemAdded(T i_Item) { OnItemAdded.Invoke(i_Item); }
     void onItemRemoved(T i_Item) { OnItemRemoved.Invoke(i_Item); }
     void onItemsCountChanged(int i_Count) { OnItemCountChanged.Invoke(i_Count); }
     void onCleared() { OnCleared.Invoke(); }
+
+    engine::Subscriptions m_Listening;
 };
 
 } // namespace QuillfenSDK

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/events/CallbackList.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 #include "sdk/Scripts/Variables/Scriptable_Variables/Base/ScriptableVariableBase.h"
 
@@ -21,20 +22,17 @@ public:
 protected:
     void OnEnable() override
     {
-        m_Variable->OnValueChanged.AddListener(this, &ScriptableVariableListenerBase::onValueChanged);
+        m_OnValueChanged = m_Variable->OnValueChanged.Subscribe(this, &ScriptableVariableListenerBase::onValueChanged);
         if (m_AutoTriggerOnValueChangeOnEnable) {
             ManualUpdate();
         }
     }
-    void OnDisable() override
-    {
-        if (m_Variable) {
-            m_Variable->OnValueChanged.RemoveListener(this, &ScriptableVariableListenerBase::onValueChanged);
-        }
-    }
+    void OnDisable() override { m_OnValueChanged.Reset(); }
 
 private:
     void onValueChanged(T i_Value) { m_Action.Invoke(i_Value); }
+
+    engine::Subscription m_OnValueChanged;
 };
 
 } // namespace QuillfenSDK

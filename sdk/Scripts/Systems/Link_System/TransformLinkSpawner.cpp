@@ -19,17 +19,14 @@ void TransformLinkSpawner::OnCreate()
 void TransformLinkSpawner::OnEnable()
 {
     auto& objects = RequiredReference(m_Objects, *this, "m_Objects");
-    objects.OnItemAdded.AddListener(this, static_cast<AddedCallback>(&TransformLinkSpawner::createTranformLink));
-    objects.OnCleared.AddListener(this, &TransformLinkSpawner::Clear);
+    m_Listening += objects.OnItemAdded.Subscribe(this, static_cast<AddedCallback>(&TransformLinkSpawner::createTranformLink));
+    m_Listening += objects.OnCleared.Subscribe(this, &TransformLinkSpawner::Clear);
 }
 
 void TransformLinkSpawner::OnDisable()
 {
     Clear();
-    if (m_Objects) {
-        m_Objects->OnItemAdded.RemoveListener(this, static_cast<AddedCallback>(&TransformLinkSpawner::createTranformLink));
-        m_Objects->OnCleared.RemoveListener(this, &TransformLinkSpawner::Clear);
-    }
+    m_Listening.Reset();
 }
 
 void TransformLinkSpawner::updateDummyObjects()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
@@ -42,6 +43,7 @@ private:
     engine::Ref<engine::Transform> m_ClosestObjectDummy;
     engine::Ref<engine::Transform> m_LinkPointObjectDummy;
     std::vector<engine::Ref<TransformLink>> m_TransformLinks;
+    engine::Subscriptions m_Listening; // to m_Objects while enabled
 };
 
 } // namespace QuillfenSDK

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/events/CallbackList.h"
+#include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 
 #include <vector>
@@ -26,18 +27,14 @@ protected:
     {
         for (const auto& event : m_Events) {
             if (event) {
-                event->AddListener(this);
+                m_Listening += event->Subscribe(this);
             }
         }
     }
-    void OnDisable() override
-    {
-        for (const auto& event : m_Events) {
-            if (event) {
-                event->RemoveListener(this);
-            }
-        }
-    }
+    void OnDisable() override { m_Listening.Reset(); }
+
+private:
+    engine::Subscriptions m_Listening;
 };
 
 } // namespace QuillfenSDK

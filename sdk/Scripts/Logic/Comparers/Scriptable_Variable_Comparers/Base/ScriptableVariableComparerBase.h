@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/events/Subscription.h"
 #include "sdk/Scripts/Logic/Comparers/Base/ComparerBase.h"
 #include "sdk/Scripts/Variables/Scriptable_Variables/Base/ScriptableVariableBase.h"
 
@@ -33,21 +34,14 @@ public:
 protected:
     void OnEnable() override
     {
-        m_Subscribed = this->OriginalValue;
-        if (m_Subscribed) {
-            m_Subscribed->OnValueChanged.AddListener(this, &ScriptableVariableComparerBase::onValueChanged);
+        if (auto* variable = this->OriginalValue.Get()) {
+            m_OnValueChanged = variable->OnValueChanged.Subscribe(this, &ScriptableVariableComparerBase::onValueChanged);
         }
         if (m_AutoCompareWhenEnabled) {
             this->Compare();
         }
     }
-    void OnDisable() override
-    {
-        if (m_Subscribed) {
-            m_Subscribed->OnValueChanged.RemoveListener(this, &ScriptableVariableComparerBase::onValueChanged);
-        }
-        m_Subscribed.Reset();
-    }
+    void OnDisable() override { m_OnValueChanged.Reset(); }
 
     bool Equals(const engine::Ref<ScriptableVariableBase<T>>& i_Variable, const T& i_CompareValue) const override
     {
@@ -70,8 +64,8 @@ private:
         this->Compare();
     }
 
-    // The variable subscribed to, so a changed OriginalValue is still unsubscribed.
-    engine::Ref<ScriptableVariableBase<T>> m_Subscribed;
+    // Holds the variable subscribed to, so a changed OriginalValue is still unsubscribed.
+    engine::Subscription m_OnValueChanged;
 };
 
 } // namespace QuillfenSDK
