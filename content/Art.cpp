@@ -157,4 +157,26 @@ engine::Image Art::TrackEnd(float i_Diameter, const engine::Color& i_Color)
     return image;
 }
 
+engine::Image Art::LinkRing(float i_Diameter)
+{
+    // The ring hugs the ball: its inner edge at the ball's edge, a light band
+    // with a dark rim outside it, so it reads on light and dark balls alike.
+    const int size = pixels(i_Diameter * kLinkRingScale);
+    const float ballEdge = 0.5f / kLinkRingScale;
+    engine::Image image(size, size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const float r = distanceIn(x, y, size, 0.5f, 0.5f);
+            const float band = smooth((r - ballEdge + 0.01f) / 0.02f) * (1.0f - smooth((r - 0.44f) / 0.02f));
+            const float rim = smooth((r - 0.43f) / 0.02f) * (1.0f - smooth((r - 0.48f) / 0.02f));
+            const float light = band;
+            const float alpha = std::clamp(band + rim * 0.8f, 0.0f, 1.0f);
+            const float shade = alpha > 0.0f ? light / alpha : 0.0f;
+            image.GetPixels()[static_cast<std::size_t>(y * size + x)] =
+                engine::Image::ToPixel({0.2f + 0.8f * shade, 0.2f + 0.8f * shade, 0.25f + 0.75f * shade, alpha});
+        }
+    }
+    return image;
+}
+
 } // namespace BrindleLink::Content

@@ -27,6 +27,10 @@ public:
     static engine::Image Tick();
     // A dark hole with a faint rim, where the track ends.
     static engine::Image TrackEnd(float i_Diameter, const engine::Color& i_Color);
+    // The ring around a linked ball: a light band with a dark rim, drawn at
+    // kLinkRingScale times the ball's diameter.
+    static constexpr float kLinkRingScale = 1.3f;
+    static engine::Image LinkRing(float i_Diameter);
 };
 
 } // namespace BrindleLink::Content

@@ -35,8 +35,8 @@ void listWhileLinked(engine::SceneObject& io_Ball, LinkableObject& io_Linkable, 
     io_Linkable.OnUnlink.Bind(appender, &Base::Remove);
 }
 
-void addPicture(engine::SceneObject& io_Ball, const char* i_Name, engine::Sprite& i_Sprite, int i_Order,
-                engine::Vector3 i_Offset)
+engine::SpriteRenderer& addPicture(engine::SceneObject& io_Ball, const char* i_Name, engine::Sprite& i_Sprite, int i_Order,
+                                   engine::Vector3 i_Offset)
 {
     auto& picture = io_Ball.GetScene().CreateObject(i_Name, &io_Ball);
     picture.GetTransform().SetLocalPosition(i_Offset);
@@ -44,19 +44,18 @@ void addPicture(engine::SceneObject& io_Ball, const char* i_Name, engine::Sprite
     auto& renderer = picture.AddComponent<engine::SpriteRenderer>();
     renderer.SetSprite(&i_Sprite);
     renderer.SetSortingOrder(i_Order);
+    return renderer;
 }
 
 } // namespace
 
 engine::Template& BallTemplate::Create(engine::AssetLibrary& io_Assets, const SharedAssets& i_Shared,
-                                       CollectableType& i_Type, engine::Sprite& i_Ball, engine::Sprite& i_Shadow)
+                                       CollectableType& i_Type, const Pictures& i_Pictures)
 {
     const engine::Ref<const SharedAssets> shared(i_Shared);
     CollectableType* type = &i_Type;
-    engine::Sprite* ball = &i_Ball;
-    engine::Sprite* shadow = &i_Shadow;
     return io_Assets.Create<engine::Template>(
-        "Ball " + i_Type.GetName(), [shared, type, ball, shadow](engine::SceneObject& io_Root) {
+        "Ball " + i_Type.GetName(), [shared, type, pictures = i_Pictures](engine::SceneObject& io_Root) {
             auto& linkable = io_Root.AddComponent<LinkableObject>();
             linkable.SetType(type);
             auto& collectable = io_Root.AddComponent<CollectableObject>();
@@ -71,8 +70,13 @@ engine::Template& BallTemplate::Create(engine::AssetLibrary& io_Assets, const Sh
             listWhileLinked<CollectableObjectRuntimeScriptableCollectionAppender>(io_Root, linkable, shared->linkedCollectables);
             listWhileLinked<TransformRuntimeScriptableCollectionAppender>(io_Root, linkable, shared->linkedTransforms);
 
-            addPicture(io_Root, "Shadow", *shadow, kShadowOrder, {0.07f, -0.1f, 0.0f});
-            addPicture(io_Root, "Picture", *ball, kBallOrder, {0.0f, 0.0f, 0.0f});
+            addPicture(io_Root, "Shadow", *pictures.shadow, kShadowOrder, {0.07f, -0.1f, 0.0f});
+            addPicture(io_Root, "Picture", *pictures.ball, kBallOrder, {0.0f, 0.0f, 0.0f});
+            // A linked ball is ringed, so the link reads at a glance.
+            auto& ring = addPicture(io_Root, "Link Ring", *pictures.ring, kRingOrder, {0.0f, 0.0f, 0.0f});
+            ring.SetEnabled(false);
+            linkable.OnLink.Bind(static_cast<engine::Component&>(ring), &engine::Component::SetEnabled, true);
+            linkable.OnUnlink.Bind(static_cast<engine::Component&>(ring), &engine::Component::SetEnabled, false);
         });
 }
 

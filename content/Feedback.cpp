@@ -7,7 +7,6 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
-#include "sdk/Scripts/Systems/Collectable_System/CollectableSystem.h"
 
 #include <cstdio>
 
@@ -173,9 +172,7 @@ Feedback& Feedback::Build(engine::Engine& io_Engine, const FeedbackData& i_Data,
     };
     auto& owner = soundOn; // every binding lives as long as the switches' asset
     shared.linked.OnItemAdded.BindCall(owner, on("linkBall"));
-    for (auto* collect : io_Engine.GetScene().FindObjectsOfType<QuillfenSDK::CollectableSystem>(true)) {
-        collect->OnCollectFail.BindCall(owner, on("linkDropped"));
-    }
+    io_Game.linkLook->OnDropped.BindCall(owner, on("linkDropped"));
     shared.ballCollected.m_OnEventRaised.BindCall(owner, on("collect"));
     shared.goals.OnItemAdded.BindCall(owner, [&owner, play = on("goalAchieved")](const auto& i_Goal) {
         if (i_Goal) {

@@ -4,11 +4,15 @@
 #include "content/BallTemplate.h"
 #include "content/FlightTuning.h"
 #include "content/LevelTemplate.h"
+#include "content/LinkLook.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLabel.h"
 #include "Project_Specific/Scripts/Level_Data/BrindleLevelData.h"
 #include "Project_Specific/Scripts/Logic/Comparers/BoostScriptableVariableComparer.h"
 #include "engine/data/JsonNode.h"
@@ -33,6 +37,7 @@ using namespace QuillfenSDK::BrindleLink;
 
 constexpr int kBackdropOrder = -100;
 constexpr int kLinkLineOrder = 20;
+constexpr int kLinkCountFontSize = 96;
 
 engine::Sprite& sprite(engine::AssetLibrary& io_Assets, const std::string& i_Name, engine::Image i_Image)
 {
@@ -78,14 +83,16 @@ void addTypes(engine::AssetLibrary& io_Assets, const GameData& i_Data, SharedAss
 
 // One ball template per type, in the authored order.
 std::vector<engine::Template*> addBallTemplates(engine::AssetLibrary& io_Assets, const GameData& i_Data,
-                                                const SharedAssets& i_Shared, const GameScene& i_Game)
+                                                const SharedAssets& i_Shared, const GameScene& i_Game, engine::Sprite& i_Ring)
 {
-    auto& shadow = sprite(io_Assets, "Ball Shadow", Art::BallShadow(i_Data.ballDiameter));
+    BallTemplate::Pictures pictures;
+    pictures.shadow = &sprite(io_Assets, "Ball Shadow", Art::BallShadow(i_Data.ballDiameter));
+    pictures.ring = &i_Ring;
     std::vector<engine::Template*> balls;
     for (std::size_t i = 0; i < i_Data.types.size(); ++i) {
         const GameData::BallType& type = i_Data.types[i];
-        auto& ball = sprite(io_Assets, type.name + " Ball", Art::Ball(i_Data.ballDiameter, type.bright, type.dark));
-        balls.push_back(&BallTemplate::Create(io_Assets, i_Shared, *i_Game.types[i], ball, shadow));
+        pictures.ball = &sprite(io_Assets, type.name + " Ball", Art::Ball(i_Data.ballDiameter, type.bright, type.dark));
+        balls.push_back(&BallTemplate::Create(io_Assets, i_Shared, *i_Game.types[i], pictures));
     }
     return balls;
 }
@@ -122,12 +129,52 @@ engine::Template& addLinkLineTemplate(engine::AssetLibrary& io_Assets, const Gam
     });
 }
 
+// The link's colour on its lines and its length above the finger (a label on
+// a screen-wide canvas of its own, which takes no touches), and the shake of
+// a link dropped short.
+LinkLook& addLinkLook(TransformLinkSpawner& i_Lines, engine::Sprite& i_Ring, const GameData& i_Data, SharedAssets& io_Shared)
+{
+    engine::SceneObject& io_Play = i_Lines.GetSceneObject();
+    engine::Scene& scene = io_Play.GetScene();
+    auto& canvas = scene.CreateObject("Link Count", &io_Play);
+    canvas.SetLayer(engine::layers::kUI);
+    canvas.AddComponent<engine::RectTransform>().Stretch();
+    auto& scaler = canvas.AddComponent<engine::CanvasScaler>();
+    scaler.matchWidthOrHeight = 1.0f;
+    auto& count = scene.CreateObject("Count", &canvas);
+    auto& place = count.AddComponent<engine::RectTransform>();
+    place.anchorMin = place.anchorMax = {0.0f, 0.0f};
+    place.sizeDelta = {240.0f, 130.0f};
+    auto& text = count.AddComponent<engine::TextLabel>();
+    text.SetFontSize(kLinkCountFontSize);
+    text.SetColor(engine::Color::White());
+    text.SetEffect(engine::TextLabel::eEffect::Outline, {0.05f, 0.05f, 0.12f, 0.85f}, {5.0f, 5.0f});
+    text.SetRaycastTarget(false);
+    count.SetActive(false);
+
+    auto& look = io_Play.AddComponent<LinkLook>();
+    look.m_Linked = &io_Shared.linked;
+    look.m_Lines = &i_Lines;
+    look.m_LinkPoint = &io_Shared.linkPoint;
+    look.m_Level = &io_Shared.levelTransform;
+    look.m_Canvas = &scaler;
+    look.m_Count = &place;
+    look.m_CountText = &text;
+    look.m_UntypedColor = i_Data.linkLineColor;
+    look.m_Ring = &i_Ring;
+    look.m_RingOrder = BallTemplate::kRingOrder;
+    if (auto* collect = io_Play.GetComponent<CollectableSystem>()) {
+        collect->OnCollectFail.Bind(look, &LinkLook::ShowDropped);
+    }
+    return look;
+}
+
 // Pointer input, the link and its lines, and the collect, wired as the road
 // of a link runs: press starts the link, drag grows it, release collects it,
 // lets a charged combo put its ball where the link began (while the link is
 // still listed), then clears the link and its lines. A selected boost takes
 // the press instead: the link's press and drag listen only while no boost is
-// selected. Every collected ball counts for the goals.
+// selected.
 void addPlay(engine::Scene& io_Scene, engine::Template& i_LinkLine, const GameData& i_Data, SharedAssets& io_Shared,
              const BoostsAndCombos& i_Powers, GameScene& o_Game)
 {
@@ -188,11 +235,6 @@ void addPlay(engine::Scene& io_Scene, engine::Template& i_LinkLine, const GameDa
             noBoost.OnFalse.Bind(*gated, &engine::Component::SetEnabled, false);
         }
 
-        auto& goalCount = io_Root.AddComponent<TypeVector3EventListener>();
-        goalCount.m_Events.emplace_back(&io_Shared.ballCollected);
-        goalCount.m_OnEventRaised.BindCall(io_Shared.goals, [goals = &io_Shared.goals](engine::Ref<TypeBase> i_Type, engine::Vector3) {
-            goals->SubtractLevelGoalRequiredAmount(engine::RefCast<CollectableType>(i_Type));
-        });
 
         o_Game.linkSystem = &link;
         o_Game.linkVisuals = &lines;
@@ -260,6 +302,24 @@ void addLevels(engine::Engine& io_Engine, const GameData& i_Data, SharedAssets& 
         onWin.m_Events.emplace_back(&io_Shared.levelWon);
         onWin.m_OnEventRaised.Bind(flow, &LevelFlow::Complete);
 
+        // Goals count a ball when its copy lands; the outcome holds a loss
+        // back while landing copies would still win the level.
+        auto& outcome = io_Root.AddComponent<LevelOutcome>();
+        outcome.m_Flow = &flow;
+        outcome.m_Goals = &io_Shared.goals;
+        for (auto [event, count] : {std::pair{&io_Shared.ballLanded, &LevelOutcome::CountLanding},
+                                    std::pair{&io_Shared.ballCollected, &LevelOutcome::CountCollected}}) {
+            auto& listener = io_Root.AddComponent<TypeVector3EventListener>();
+            listener.m_Events.emplace_back(event);
+            listener.m_OnEventRaised.Bind(outcome, count);
+        }
+        flow.m_OnLevelStart.Bind(outcome, &LevelOutcome::Reset);
+        // A link held when the level ends goes with it, lines and all.
+        for (auto* end : {&flow.m_OnLevelComplete, &flow.m_OnLevelFail}) {
+            end->Bind(*io_Game.linkSystem, &LinkSystem::Clear);
+            end->Bind(*io_Game.linkVisuals, &TransformLinkSpawner::Clear);
+        }
+
         for (std::size_t i = 0; i < i_Data.levels.size(); ++i) {
             const GameData::Level& level = i_Data.levels[i];
             const std::string name = "Level " + std::to_string(i + 1);
@@ -275,7 +335,8 @@ void addLevels(engine::Engine& io_Engine, const GameData& i_Data, SharedAssets& 
             parts.look = i_Data.trackLook;
             parts.balls = &levelBalls(assets, name, i_Data, level, i_Balls);
             parts.trackEnd = &trackEnd;
-            parts.flow = &flow;
+            parts.outcome = &outcome;
+            parts.collectedBalls = io_Game.goalBar.collectedBalls;
             auto& data = assets.Create<BrindleLevelData>(name + " Data");
             data.LevelTemplate = &LevelTemplate::Create(assets, io_Shared, parts);
             levels.Items.emplace_back(&data);
@@ -284,6 +345,7 @@ void addLevels(engine::Engine& io_Engine, const GameData& i_Data, SharedAssets& 
 
         io_Game.builder = &builder;
         io_Game.levels = &flow;
+        io_Game.outcome = &outcome;
     });
 }
 
@@ -305,10 +367,12 @@ GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_Da
     addCamera(scene, data, game);
     addBackdrop(io_Engine, data);
     addTypes(assets, data, shared, game);
-    const auto balls = addBallTemplates(assets, data, shared, game);
+    auto& ring = sprite(assets, "Link Ring", Art::LinkRing(data.ballDiameter));
+    const auto balls = addBallTemplates(assets, data, shared, game, ring);
     game.effects = std::make_unique<EffectTemplates>(assets, shared);
     game.powers = std::make_unique<BoostsAndCombos>(assets, data, shared, *game.effects);
     addPlay(scene, addLinkLineTemplate(assets, data), data, shared, *game.powers, game);
+    game.linkLook = addLinkLook(*game.linkVisuals, ring, data, shared);
     addBoostSpawnPoint(scene, data, shared);
     game.goalBar = GoalBar::Build(io_Engine, data, shared, *game.effects, game.types);
     addLevels(io_Engine, data, shared, balls, game);

@@ -7,6 +7,8 @@
 #include "content/EffectTemplates.h"
 #include "content/Feedback.h"
 #include "content/LevelFlow.h"
+#include "content/LevelOutcome.h"
+#include "content/LinkLook.h"
 #include "content/SharedAssets.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Ref.h"
@@ -31,10 +33,12 @@ struct GameScene {
     engine::Ref<engine::Camera> camera;
     engine::Ref<QuillfenSDK::LinkSystem> linkSystem;
     engine::Ref<QuillfenSDK::TransformLinkSpawner> linkVisuals;
+    engine::Ref<LinkLook> linkLook;
     std::unique_ptr<EffectTemplates> effects;
     std::unique_ptr<BoostsAndCombos> powers;
     engine::Ref<QuillfenSDK::BrindleLink::LevelBuilder> builder;
     engine::Ref<LevelFlow> levels;
+    engine::Ref<LevelOutcome> outcome;
     GoalBar goalBar;
     engine::Ref<Feedback> feedback;
 };

@@ -71,19 +71,25 @@ engine::Template& slotTemplate(engine::AssetLibrary& io_Assets, const GameData::
 }
 
 // The flying copy: the type's icon, from the ball's size grown by the burst,
-// landing at the slot icon's size.
-engine::Template& flightTemplate(engine::AssetLibrary& io_Assets, const GameData::Flight& i_Flight)
+// landing at the slot icon's size, where it raises the landed-ball event.
+engine::Template& flightTemplate(engine::AssetLibrary& io_Assets, const GameData::Flight& i_Flight, SharedAssets& io_Shared)
 {
     auto& burst = io_Assets.Create<BurstScriptableTween>("Collect Flight Burst");
     auto& move = io_Assets.Create<MoveScriptableTween>("Collect Flight Move");
     TuneFlight(i_Flight, burst, move);
-    return io_Assets.Create<engine::Template>("Collect Flight", [&burst, &move](engine::SceneObject& io_Root) {
+    return io_Assets.Create<engine::Template>("Collect Flight", [&burst, &move, landed = engine::Ref<TypeVector3Event>(io_Shared.ballLanded)](
+                                                                    engine::SceneObject& io_Root) {
         auto& renderer = io_Root.AddComponent<engine::SpriteRenderer>();
         renderer.SetSortingOrder(kFlightOrder);
         auto& feedback = io_Root.AddComponent<CollectableTypeCollectFeedback>();
         feedback.m_Renderer = renderer;
         feedback.m_BurstTween = &burst;
         feedback.m_MoveTween = &move;
+        feedback.m_OnTweenCompleted.BindCall(feedback, [&feedback, landed](engine::Ref<CollectableType> i_Type) {
+            if (landed) {
+                landed->Raise(engine::Ref<TypeBase>(i_Type.Get()), feedback.GetTransform().GetPosition());
+            }
+        });
     });
 }
 
@@ -98,6 +104,8 @@ GoalBar GoalBar::Build(engine::Engine& io_Engine, const GameData& i_Data, Shared
     GoalBar made;
 
     scene.Build("Goal Bar", [&](engine::SceneObject& io_Bar) {
+        // User interface: a tap on the bar (its children share the layer) starts no link.
+        io_Bar.SetLayer(engine::layers::kUI);
         auto& place = rect(io_Bar, {0.0f, -look.topMargin}, {look.width, look.height});
         place.anchorMin = place.anchorMax = {0.5f, 1.0f};
         place.pivot = {0.5f, 1.0f};
@@ -120,18 +128,27 @@ GoalBar GoalBar::Build(engine::Engine& io_Engine, const GameData& i_Data, Shared
         made.slots = slots;
     });
 
-    scene.Build("Collected Balls", [&](engine::SceneObject& io_Root) {
-        auto& flights = io_Root.AddComponent<CollectableTypeCollectFeedbackSpawner>();
-        flights.m_Template = engine::ComponentTemplate<CollectableTypeCollectFeedback>(flightTemplate(assets, i_Data.flight));
-        flights.m_CollectedTypeEvent = &io_Shared.ballCollected;
-        flights.m_LevelGoalViews = &io_Shared.goalViews;
-        auto& fracture = io_Root.AddComponent<BallFractureSpawner>();
-        for (const auto& type : i_Types) {
-            fracture.m_Templates.emplace_back(engine::Ref<TypeBase>(type.Get()), engine::Ref<engine::Template>(&i_Effects.fragments));
-        }
-        fracture.m_CollectedTypeEvent = &io_Shared.ballCollected;
-        fracture.m_LevelGoalViews = &io_Shared.goalViews;
-    });
+    // Each level holds its own spawners, so the copies and fragments under
+    // them end with the level.
+    auto& flight = flightTemplate(assets, i_Data.flight, io_Shared);
+    std::vector<engine::Ref<TypeBase>> types;
+    for (const auto& type : i_Types) {
+        types.emplace_back(type.Get());
+    }
+    made.collectedBalls = assets.Create<engine::Template>(
+        "Collected Balls", [shared = engine::Ref<SharedAssets>(io_Shared), &flight, types,
+                            fragments = engine::Ref<engine::Template>(&i_Effects.fragments)](engine::SceneObject& io_Root) {
+            auto& flights = io_Root.AddComponent<CollectableTypeCollectFeedbackSpawner>();
+            flights.m_Template = engine::ComponentTemplate<CollectableTypeCollectFeedback>(flight);
+            flights.m_CollectedTypeEvent = &shared->ballCollected;
+            flights.m_LevelGoalViews = &shared->goalViews;
+            auto& fracture = io_Root.AddComponent<BallFractureSpawner>();
+            for (const auto& type : types) {
+                fracture.m_Templates.emplace_back(type, fragments);
+            }
+            fracture.m_CollectedTypeEvent = &shared->ballCollected;
+            fracture.m_LevelGoalViews = &shared->goalViews;
+        });
     return made;
 }
 

@@ -86,8 +86,8 @@ engine::Template& LevelTemplate::Create(engine::AssetLibrary& io_Assets, const S
         mover.m_ForwardSpeed = parts.forwardSpeed;
         mover.m_ReverseSpeed = parts.reverseSpeed;
         mover.m_FurthestObjectPathPosition = &shared->furthestPathPosition;
-        if (parts.flow) {
-            mover.OnObjectReachedSplineEnd.Bind(*parts.flow, &LevelFlow::Fail);
+        if (parts.outcome) {
+            mover.OnObjectReachedSplineEnd.Bind(*parts.outcome, &LevelOutcome::TrackEnded);
         }
         auto& moverSetter = trackObject.AddComponent<SplineMoverModuleRuntimeScriptableVariableSetter>();
         moverSetter.m_Variable = &shared->trackMover;
@@ -117,6 +117,11 @@ engine::Template& LevelTemplate::Create(engine::AssetLibrary& io_Assets, const S
         spawner.m_UpdateType = SceneObjectCollectionSpawner::UpdateType::Interval;
         spawner.m_SpawnInterval = parts.spawnInterval;
         spawner.m_SelectedLevel = &shared->selectedLevel;
+
+        // What the level's collected balls become (copies, fragments) ends with it.
+        if (parts.collectedBalls) {
+            scene.Instantiate(*parts.collectedBalls, &io_Root);
+        }
     });
 }
 

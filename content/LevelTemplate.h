@@ -1,7 +1,7 @@
 #pragma once
 
 #include "content/GameData.h"
-#include "content/LevelFlow.h"
+#include "content/LevelOutcome.h"
 #include "content/SharedAssets.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
@@ -15,9 +15,11 @@ namespace BrindleLink::Content {
 // A level: the track (its spline, drawn as a groove with a lighter edge and
 // a hole at its end, and bridges where it passes over itself), the spline
 // mover at the level's own speeds, and the interval spawner drawing the
-// level's ball templates by weight. A ball reaching the end fails the level; the
-// shuffle command shuffles the chain. While it exists the level is the
-// shared level transform and its mover the shared track mover.
+// level's ball templates by weight, and the spawners of what its collected
+// balls become. A ball reaching the end is reported to the level's outcome;
+// the shuffle command shuffles the chain. While it exists the level is the
+// shared level transform (effects go under it, so they end with it) and its
+// mover the shared track mover.
 class LevelTemplate {
 public:
     struct Parts {
@@ -31,7 +33,8 @@ public:
         // One weighted list: the spawner takes it whatever the level index.
         QuillfenSDK::SceneObjectFloatScriptableCollectionScriptableCollection* balls = nullptr;
         engine::Sprite* trackEnd = nullptr;
-        engine::Ref<LevelFlow> flow;
+        engine::Ref<LevelOutcome> outcome; // told when a ball reaches the end
+        engine::Ref<engine::Template> collectedBalls; // instantiated under the level
     };
 
     static engine::Template& Create(engine::AssetLibrary& io_Assets, const SharedAssets& i_Shared, const Parts& i_Parts);

@@ -56,6 +56,7 @@ struct SharedAssets final : engine::Asset {
     QuillfenSDK::TransformRuntimeScriptableCollection& linkedTransforms;
     QuillfenSDK::SceneObjectRuntimeScriptableCollection& trackObjects;
     QuillfenSDK::TypeVector3Event& ballCollected;
+    QuillfenSDK::TypeVector3Event& ballLanded; // a collected ball's copy reached its goal's slot
     QuillfenSDK::ColorRuntimeScriptableVariable& collectedBrightColor;
     QuillfenSDK::ColorRuntimeScriptableVariable& collectedDarkColor;
 

@@ -36,6 +36,7 @@ SceneObject& Scene::createObject(std::string i_Name, SceneObject* i_Parent)
         i_Parent->GetTransform().m_Children.push_back(&transform);
         // A child made under an object being torn down goes down with it.
         result.m_TearingDown = result.m_DestroyQueued = i_Parent->m_TearingDown;
+        result.m_Layer = i_Parent->m_Layer;
     } else {
         m_Roots.push_back(&transform);
     }

@@ -22,7 +22,9 @@ const char* NameOf(int i_Layer);         // "" when unnamed
 } // namespace layers
 
 // An object in the scene: a transform, components, a name, a layer and an
-// active flag. Owned by its scene; destroyed through Scene::Destroy.
+// active flag. Owned by its scene; destroyed through Scene::Destroy. A child
+// starts on its parent's layer (a screen put on the UI layer keeps all it
+// holds there); moving an object later leaves its layer alone.
 class SceneObject final : public Object {
 public:
     SceneObject(Scene& i_Scene, std::string i_Name);

@@ -60,7 +60,8 @@ protected:
 };
 
 // The balls the mover placed show their own type's colours where the camera
-// puts them; a scripted press and drag draws the elastic link line.
+// puts them; a scripted press and drag draws the elastic link line in the
+// colour of the linked ball's type.
 TEST_F(FirstLevel, BallsShowTheirTypeAndADragDrawsTheLinkLine)
 {
     RunFrames(900);
@@ -101,7 +102,9 @@ TEST_F(FirstLevel, BallsShowTheirTypeAndADragDrawsTheLinkLine)
     const engine::Vector3 from = game.shared->linked.Items.front()->GetTransform().GetPosition();
     const engine::Color onLine = pixelAt(linked, screenOf(from + engine::Vector3(0.0f, 1.2f, 0.0f)));
     const engine::Color beside = pixelAt(linked, screenOf(from + engine::Vector3(0.6f, 1.2f, 0.0f)));
-    const engine::Color& line = game.data.linkLineColor;
+    const engine::Color line =
+        engine::RefCast<QuillfenSDK::CollectableType>(game.shared->linked.Items.front()->GetType())->GetBrightColor();
+    EXPECT_EQ(game.linkLook->LinkColor(), line);
     EXPECT_NEAR(onLine.r, line.r, 0.1f) << engine::ToString(from);
     EXPECT_NEAR(onLine.g, line.g, 0.1f);
     EXPECT_NEAR(onLine.b, line.b, 0.12f);

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LevelEnds,
 
 // The autoplayer's game uses a boost and sets off combo balls; every ball
 // collected, by links or by the combos, goes through the balls' own collect,
-// and the goals count each collected ball of a goal type.
+// and a collected ball an open goal needs counts when its copy lands.
 TEST_F(LevelFlowInPlay, BoostsAndCombosCollectThroughTheGoals)
 {
     auto& powers = *game->powers;
@@ -120,20 +120,23 @@ TEST_F(LevelFlowInPlay, BoostsAndCombosCollectThroughTheGoals)
             trigger->m_OnCloseEnough.BindCall(*game->camera, [&combosOff] { ++combosOff; });
         }
     });
-    // Expected goal counts, from the goals as they stand when a ball is collected.
+    // Expected goal counts: the copies landing while their level is played.
     int goalBalls = 0;
     int countedDown = 0;
     game->shared->goals.OnItemAdded.BindCall(*game->camera, [&](std::shared_ptr<LevelGoal> i_Goal) {
         i_Goal->GetRequiredAmount().OnValueChanged.BindCall(*game->camera, [&countedDown](int) { ++countedDown; });
     });
     // Listener components hear an event last subscribed first: this one sees
-    // the goals before the collected ball is counted (and perhaps wins).
-    Scene().Build("Collect Watcher", [&](engine::SceneObject& io_Root) {
+    // the landing before it is counted (and perhaps wins).
+    Scene().Build("Landing Watcher", [&](engine::SceneObject& io_Root) {
         auto& watcher = io_Root.AddComponent<QuillfenSDK::TypeVector3EventListener>();
-        watcher.m_Events.emplace_back(&game->shared->ballCollected);
+        watcher.m_Events.emplace_back(&game->shared->ballLanded);
         watcher.m_OnEventRaised.BindCall(watcher, [&](engine::Ref<QuillfenSDK::TypeBase> i_Type, engine::Vector3) {
             QuillfenSDK::IntVariable* amount = nullptr;
-            goalBalls += game->shared->goals.GetLevelGoalRequiredAmount(engine::RefCast<QuillfenSDK::CollectableType>(i_Type), amount) ? 1 : 0;
+            goalBalls += game->levels->IsPlaying() &&
+                                 game->shared->goals.GetLevelGoalRequiredAmount(engine::RefCast<QuillfenSDK::CollectableType>(i_Type), amount)
+                             ? 1
+                             : 0;
         });
     });
 

@@ -22,8 +22,10 @@ void BombComboEffect::explode()
 {
     const engine::Vector3 centre = GetTransform().GetPosition();
     allCollectables().CollectAllItemsInRadius(engine::Vector2(centre), m_ExplosionRadius);
+    // The particles outlive the ball by a moment; they stay with its level.
+    engine::Transform* level = GetTransform().GetParent();
     GetScene().Instantiate(RequiredReference(m_ExplosionParticles, *this, "m_ExplosionParticles"), centre,
-                           engine::math::kIdentity);
+                           engine::math::kIdentity, level ? &level->GetSceneObject() : nullptr);
     GetScene().Destroy(GetSceneObject());
 }
 

@@ -30,8 +30,9 @@ void RocketComboEffect::launch(engine::Sequence& io_Sequence, engine::Transform&
         throw engine::MissingReferenceError("'" + GetSceneObject().GetName() + "': rocket '" +
                                             i_Rocket.GetSceneObject().GetName() + "' has no flame child");
     }
-    // Free of the combo ball from now on; a restart finds it already detached.
-    i_Rocket.SetParent(nullptr, true);
+    // Free of the combo ball from now on, but still in its level; a restart
+    // finds it already detached.
+    i_Rocket.SetParent(GetTransform().GetParent(), true);
     engine::Ref<engine::Transform> rocket(i_Rocket);
     engine::Ref<engine::SceneObject> flame(i_Rocket.GetChild(0).GetSceneObject());
     engine::Ref<CollectableObjectRuntimeScriptableCollection> balls(allCollectables());

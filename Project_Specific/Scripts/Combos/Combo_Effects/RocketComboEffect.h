@@ -10,8 +10,8 @@ namespace QuillfenSDK::BrindleLink {
 
 // The combo ball shakes, then its rockets fly out along their up directions,
 // collecting every ball they pass; at the end the rockets and the ball go.
-// Flying rockets are no longer the ball's children, so they also go when the
-// ball goes first (collected, or with its level).
+// Flying rockets are no longer the ball's children (they stay under the
+// ball's parent, its level), so they also go when the ball goes first.
 class RocketComboEffect : public ShakingComboEffectBase {
 public:
     // Children of the combo ball; each one's first child lights up when it starts.
