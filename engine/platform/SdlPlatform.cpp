@@ -122,9 +122,32 @@ void SdlPlatform::cancelAll()
 
 void SdlPlatform::ToggleFullscreen()
 {
+    // A borderless window over the whole display, sized by hand. A window
+    // system that ignores the fullscreen request (no window manager, or one
+    // without that support) would leave the window as it was while SDL
+    // takes it for display-sized, and the game would draw a display-sized
+    // frame into the small window: a zoomed-in corner of it until the next
+    // resize. A real resize is one every window system carries out and
+    // reports back, so the drawable and the game area always agree.
     SDL_Window* window = m_Device->GetWindow();
-    const bool fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(window, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (m_Windowed) {
+        SDL_SetWindowBordered(window, SDL_TRUE);
+        SDL_SetWindowSize(window, m_Windowed->w, m_Windowed->h);
+        SDL_SetWindowPosition(window, m_Windowed->x, m_Windowed->y);
+        m_Windowed.reset();
+        return;
+    }
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window)), &display) != 0) {
+        return; // no display to fill: stay windowed
+    }
+    SDL_Rect windowed;
+    SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+    m_Windowed = windowed;
+    SDL_SetWindowBordered(window, SDL_FALSE);
+    SDL_SetWindowPosition(window, display.x, display.y);
+    SDL_SetWindowSize(window, display.w, display.h);
 }
 
 void SdlPlatform::handle(const SDL_Event& i_Event)

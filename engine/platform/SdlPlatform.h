@@ -10,14 +10,15 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace engine {
 
-// A portrait window (resizable, high-DPI aware, vsync; F11 toggles
-// fullscreen; closing it quits). Touches and the mouse become the engine's
+// A portrait window (resizable, high-DPI aware, vsync; F11 toggles a
+// borderless window over the whole display; closing it quits). Touches and the mouse become the engine's
 // touch list: each finger, and the left mouse button where there is no
 // finger, is one touch. Positions are pixels of the game area with the
 // origin at its bottom-left; the game area is the largest part of the
@@ -47,7 +48,9 @@ public:
     // real fingers', which count up from 0.
     void SetTouchScript(TouchScript i_Script) { m_Script = std::move(i_Script); }
 
+    // Between the window and a borderless window over its whole display.
     void ToggleFullscreen();
+    bool IsFullscreen() const { return m_Windowed.has_value(); }
     SDL_Window* GetWindow() const { return m_Device->GetWindow(); }
     // The game area in drawable pixels (top-left origin, as SDL's).
     const SDL_Rect& GetGameArea() const { return m_Area; }
@@ -78,6 +81,7 @@ private:
     std::uint64_t m_Frame = 0;
     std::uint64_t m_LastCounter = 0;
     float m_FrameSeconds = 1.0f / 60.0f;
+    std::optional<SDL_Rect> m_Windowed; // where the window was, while it fills the display
 };
 
 } // namespace engine

@@ -181,3 +181,51 @@ TEST_F(SdlPlatformTest, RendersFramesAndQuitsWhenTheWindowCloses)
 }
 
 } // namespace
+
+// F11 fills the display and the game area follows at once, drawn whole
+// (no corner of a larger frame); F11 again brings the window back.
+TEST_F(SdlPlatformTest, FullscreenFillsTheDisplayAndComesBack)
+{
+    auto& camera = Scene().CreateObject("camera").AddComponent<engine::Camera>();
+    camera.SetBackgroundColor({0.0f, 1.0f, 0.0f, 1.0f});
+    SDL_Rect display;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    const auto pressF11 = [] {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = SDLK_F11;
+        SDL_PushEvent(&event);
+    };
+    const auto size = [this] {
+        int w = 0;
+        int h = 0;
+        SDL_GetWindowSize(m_Window.GetWindow(), &w, &h);
+        return std::array<int, 2>{w, h};
+    };
+    const auto greenAt = [this](int i_X, int i_Y) {
+        const auto& device = *Engine().GetSystem<engine::RenderSystem>().GetDevice();
+        const SDL_Point output = device.GetOutputSize();
+        const engine::Image whole = device.ReadPixels({0, 0, output.x, output.y});
+        const auto& p = whole.GetPixel(i_X, i_Y);
+        return p.r == 0 && p.g == 255 && p.b == 0;
+    };
+
+    pressF11();
+    frame();
+    EXPECT_TRUE(m_Window.IsFullscreen());
+    EXPECT_EQ(size(), (std::array<int, 2>{display.w, display.h}));
+    const SDL_Rect area = SdlPlatform::Letterbox({display.w, display.h});
+    EXPECT_TRUE(SDL_RectEquals(&m_Window.GetGameArea(), &area));
+    EXPECT_EQ(Engine().GetScreen().GetWidth(), area.w);
+    EXPECT_EQ(Engine().GetScreen().GetHeight(), area.h);
+    frame();
+    EXPECT_TRUE(greenAt(area.x + 2, area.y + 2)) << "the area's top-left corner is drawn";
+    EXPECT_TRUE(greenAt(area.x + area.w - 3, area.y + area.h - 3)) << "and its bottom-right one";
+
+    pressF11();
+    frame();
+    EXPECT_FALSE(m_Window.IsFullscreen());
+    EXPECT_EQ(size(), (std::array<int, 2>{540, 1170}));
+    EXPECT_EQ(Engine().GetScreen().GetWidth(), 540);
+    EXPECT_EQ(Engine().GetScreen().GetHeight(), 1170);
+}

@@ -1,4 +1,6 @@
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
+#include "engine/runtime/Engine.h"
 #include "support/EngineFixture.h"
 #include "support/VectorExpect.h"
 
@@ -25,6 +27,26 @@ TEST_F(TransformTest, WorldPlacementThroughParents)
     testsupport::ExpectNear(child.GetTransform().GetPosition(), {10, 4, 0});
     testsupport::ExpectNear(child.GetTransform().GetLocalScale(), {2, 2, 2});
     EXPECT_THROW(parent.GetTransform().SetParent(&parent.GetTransform()), std::logic_error);
+}
+
+// A child starts on its parent's layer (also a template's root and what its
+// recipe makes); a root starts on the default layer; moving keeps the layer.
+TEST_F(TransformTest, ChildrenStartOnTheirParentsLayer)
+{
+    engine::SceneObject& screen = Scene().CreateObject("screen");
+    EXPECT_EQ(screen.GetLayer(), engine::layers::kDefault);
+    screen.SetLayer(engine::layers::kUI);
+    engine::SceneObject& button = Scene().CreateObject("button", &screen);
+    auto& recipe = Engine().GetAssets().Create<engine::Template>("panel", [](engine::SceneObject& io_Root) {
+        io_Root.GetScene().CreateObject("label", &io_Root);
+    });
+    engine::SceneObject& panel = Scene().Instantiate(recipe, &button);
+    EXPECT_EQ(button.GetLayer(), engine::layers::kUI);
+    EXPECT_EQ(panel.GetLayer(), engine::layers::kUI);
+    EXPECT_EQ(panel.GetTransform().GetChild(0).GetSceneObject().GetLayer(), engine::layers::kUI);
+    button.GetTransform().SetParent(nullptr);
+    EXPECT_EQ(button.GetLayer(), engine::layers::kUI);
+    EXPECT_EQ(Scene().CreateObject("world").GetLayer(), engine::layers::kDefault);
 }
 
 // World placements are cached: every change above a child, made after the
