@@ -13,6 +13,7 @@ void LineRenderer::SetPositionCount(int i_Count)
         throw std::invalid_argument("line position count " + std::to_string(i_Count) + " is negative");
     }
     m_Positions.resize(static_cast<std::size_t>(i_Count), Vector3(0.0f));
+    MarkChanged();
 }
 
 std::size_t LineRenderer::checkedIndex(int i_Index) const
@@ -32,11 +33,43 @@ Vector3 LineRenderer::GetPosition(int i_Index) const
 void LineRenderer::SetPosition(int i_Index, const Vector3& i_Position)
 {
     m_Positions[checkedIndex(i_Index)] = i_Position;
+    MarkChanged();
 }
 
 void LineRenderer::SetPositions(std::span<const Vector3> i_Positions)
 {
     m_Positions.assign(i_Positions.begin(), i_Positions.end());
+    MarkChanged();
+}
+
+void LineRenderer::SetWidth(float i_Width)
+{
+    m_Width = i_Width;
+    MarkChanged();
+}
+
+void LineRenderer::SetStartColor(const Color& i_Color)
+{
+    m_StartColor = i_Color;
+    MarkChanged();
+}
+
+void LineRenderer::SetEndColor(const Color& i_Color)
+{
+    m_EndColor = i_Color;
+    MarkChanged();
+}
+
+void LineRenderer::SetColor(const Color& i_Color)
+{
+    m_StartColor = m_EndColor = i_Color;
+    MarkChanged();
+}
+
+void LineRenderer::SetLoop(bool i_Loop)
+{
+    m_Loop = i_Loop;
+    MarkChanged();
 }
 
 void LineRenderer::Draw(RenderBatch& io_Batch) const
@@ -44,18 +77,24 @@ void LineRenderer::Draw(RenderBatch& io_Batch) const
     if (m_Positions.empty()) {
         return;
     }
-    // The colour runs along the line's length, not its point count.
-    std::vector<float> along(m_Positions.size(), 0.0f);
-    for (std::size_t i = 1; i < m_Positions.size(); ++i) {
-        along[i] = along[i - 1] + glm::distance(m_Positions[i - 1], m_Positions[i]);
+    if (m_ColorsVersion != GetDrawVersion()) {
+        // The colour runs along the line's length, not its point count.
+        m_Colors.resize(m_Positions.size());
+        float length = 0.0f;
+        for (std::size_t i = 1; i < m_Positions.size(); ++i) {
+            length += glm::distance(m_Positions[i - 1], m_Positions[i]);
+        }
+        float along = 0.0f;
+        for (std::size_t i = 0; i < m_Positions.size(); ++i) {
+            if (i > 0) {
+                along += glm::distance(m_Positions[i - 1], m_Positions[i]);
+            }
+            const float t = length > 0.0f ? along / length : 0.0f;
+            m_Colors[i] = Finish(Lerp(m_StartColor, m_EndColor, t));
+        }
+        m_ColorsVersion = GetDrawVersion();
     }
-    const float length = along.back();
-    std::vector<Color> colors(m_Positions.size());
-    for (std::size_t i = 0; i < m_Positions.size(); ++i) {
-        const float t = length > 0.0f ? along[i] / length : 0.0f;
-        colors[i] = Finish(Lerp(m_StartColor, m_EndColor, t));
-    }
-    io_Batch.AddPolyline(m_Positions, colors, m_Width, m_Loop);
+    io_Batch.AddPolyline(m_Positions, m_Colors, m_Width, m_Loop);
 }
 
 } // namespace engine

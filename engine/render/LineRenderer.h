@@ -3,6 +3,7 @@
 #include "engine/math/Math.h"
 #include "engine/render/Renderer.h"
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -25,17 +26,17 @@ public:
 
     // Full width in world units.
     float GetWidth() const { return m_Width; }
-    void SetWidth(float i_Width) { m_Width = i_Width; }
+    void SetWidth(float i_Width);
 
     const Color& GetStartColor() const { return m_StartColor; }
-    void SetStartColor(const Color& i_Color) { m_StartColor = i_Color; }
+    void SetStartColor(const Color& i_Color);
     const Color& GetEndColor() const { return m_EndColor; }
-    void SetEndColor(const Color& i_Color) { m_EndColor = i_Color; }
+    void SetEndColor(const Color& i_Color);
     // Both colours at once.
-    void SetColor(const Color& i_Color) { m_StartColor = m_EndColor = i_Color; }
+    void SetColor(const Color& i_Color);
 
     bool GetLoop() const { return m_Loop; }
-    void SetLoop(bool i_Loop) { m_Loop = i_Loop; }
+    void SetLoop(bool i_Loop);
 
     void Draw(RenderBatch& io_Batch) const override;
 
@@ -47,6 +48,9 @@ private:
     Color m_StartColor = Color::White();
     Color m_EndColor = Color::White();
     bool m_Loop = false;
+    // The colour at each point, worked out again only after a change.
+    mutable std::vector<Color> m_Colors;
+    mutable std::uint64_t m_ColorsVersion = ~std::uint64_t{0};
 };
 
 } // namespace engine

@@ -66,31 +66,52 @@ std::shared_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& i_
     return device;
 }
 
-std::shared_ptr<RenderDevice> RenderDevice::CreateOffscreen(int i_Width, int i_Height)
+std::shared_ptr<RenderDevice> RenderDevice::CreateOffscreen(int i_Width, int i_Height, eRasterizer i_Rasterizer)
 {
+    const std::string size = std::to_string(i_Width) + "x" + std::to_string(i_Height);
+    if (i_Width <= 0 || i_Height <= 0) {
+        SDL_SetError("the size is not positive");
+        throw SdlError("cannot make a " + size + " offscreen frame");
+    }
     std::shared_ptr<RenderDevice> device(new RenderDevice());
+    if (i_Rasterizer == eRasterizer::Software) {
+        // SDL's software renderer straight into pixels in memory: it draws the
+        // same pixels on every machine and needs no video driver, window or
+        // graphics library (behind the offscreen video driver a GL renderer,
+        // EGL on a threaded software rasteriser, also keeps growing by itself).
+        device->m_Surface = SDL_CreateRGBSurfaceWithFormat(0, i_Width, i_Height, 32, SDL_PIXELFORMAT_RGBA32);
+        if (!device->m_Surface) {
+            throw SdlError("cannot make a " + size + " offscreen frame");
+        }
+        device->m_Renderer = SDL_CreateSoftwareRenderer(device->m_Surface);
+        if (!device->m_Renderer) {
+            throw SdlError("cannot create a software renderer");
+        }
+        device->finishRenderer();
+        return device;
+    }
     startVideo("offscreen");
     device->m_VideoStarted = true;
     device->m_Window = SDL_CreateWindow("offscreen", 0, 0, i_Width, i_Height, SDL_WINDOW_HIDDEN);
     if (!device->m_Window) {
         throw SdlError("cannot create an offscreen window");
     }
-    // SDL's software renderer: it draws the same pixels on every machine, and
-    // behind the offscreen driver a GL renderer (EGL on a threaded software
-    // rasteriser) keeps growing by itself.
-    device->createRenderer(false);
+    device->createRenderer(true);
+    if (!device->IsAccelerated()) {
+        SDL_SetError("only the software renderer is available");
+        throw SdlError("no accelerated renderer for an offscreen window");
+    }
     device->m_Target = SDL_CreateTexture(device->m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, i_Width,
                                          i_Height);
     if (!device->m_Target || SDL_SetRenderTarget(device->m_Renderer, device->m_Target) != 0) {
-        throw SdlError("cannot create a " + std::to_string(i_Width) + "x" + std::to_string(i_Height) +
-                       " offscreen target");
+        throw SdlError("cannot create a " + size + " offscreen target");
     }
     return device;
 }
 
 void RenderDevice::FinishOffscreenFrame()
 {
-    if (m_Target) {
+    if (IsOffscreen()) {
         SDL_RenderFlush(m_Renderer);
     }
 }
@@ -108,8 +129,19 @@ void RenderDevice::createRenderer(bool i_Accelerated)
     if (!m_Renderer) {
         throw SdlError("cannot create a renderer");
     }
+    finishRenderer();
+}
+
+void RenderDevice::finishRenderer()
+{
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
     m_Text = std::make_unique<TextRenderer>(m_Renderer);
+}
+
+bool RenderDevice::IsAccelerated() const
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
 }
 
 RenderDevice::~RenderDevice()
@@ -129,6 +161,9 @@ RenderDevice::~RenderDevice()
     if (m_Renderer) {
         SDL_DestroyRenderer(m_Renderer);
     }
+    if (m_Surface) {
+        SDL_FreeSurface(m_Surface);
+    }
     if (m_Window) {
         SDL_DestroyWindow(m_Window);
     }
@@ -140,7 +175,9 @@ RenderDevice::~RenderDevice()
 SDL_Point RenderDevice::GetOutputSize() const
 {
     SDL_Point size{1, 1};
-    if (m_Target) {
+    if (m_Surface) {
+        size = {m_Surface->w, m_Surface->h};
+    } else if (m_Target) {
         SDL_QueryTexture(m_Target, nullptr, nullptr, &size.x, &size.y);
     } else {
         SDL_GetRendererOutputSize(m_Renderer, &size.x, &size.y);

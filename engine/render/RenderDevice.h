@@ -24,14 +24,20 @@ public:
 };
 
 // An SDL window and its renderer, with the sprite textures made for it. A
-// window device draws to the window; an offscreen device draws into a
-// texture of a fixed size on a hidden window of SDL's offscreen video driver,
-// so frames can be rendered and read back without a display.
+// window device draws to the window; an offscreen device draws into pixels
+// of a fixed size in memory, so frames can be rendered and read back without
+// a display.
 class RenderDevice {
 public:
+    // Who draws an offscreen frame: SDL's software renderer (the same pixels
+    // on every machine, no graphics driver loaded), or an accelerated one on
+    // a hidden window of SDL's offscreen video driver (for measuring it).
+    enum class eRasterizer { Software, Accelerated };
+
     // Throws SdlError when there is no display or no renderer.
     static std::shared_ptr<RenderDevice> CreateWindowed(const std::string& i_Title, int i_Width, int i_Height);
-    static std::shared_ptr<RenderDevice> CreateOffscreen(int i_Width, int i_Height);
+    static std::shared_ptr<RenderDevice> CreateOffscreen(int i_Width, int i_Height,
+                                                         eRasterizer i_Rasterizer = eRasterizer::Software);
 
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;
@@ -39,7 +45,9 @@ public:
 
     SDL_Window* GetWindow() const { return m_Window; }
     SDL_Renderer* GetRenderer() const { return m_Renderer; }
-    bool IsOffscreen() const { return m_Target != nullptr; }
+    bool IsOffscreen() const { return m_Surface || m_Target; }
+    // False for SDL's software renderer.
+    bool IsAccelerated() const;
 
     // The drawable size in pixels (high-DPI aware), or the offscreen target's size.
     SDL_Point GetOutputSize() const;
@@ -94,13 +102,15 @@ private:
 
     RenderDevice() = default;
     void createRenderer(bool i_Accelerated); // else (or when that fails) SDL's software renderer
+    void finishRenderer();
     Entry upload(const Sprite& i_Sprite, const std::vector<Image::Pixel>& i_Pixels);
     void release(const Entry& i_Entry);
 
     bool m_VideoStarted = false;
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
-    SDL_Texture* m_Target = nullptr;
+    SDL_Surface* m_Surface = nullptr; // the software renderer's offscreen frame
+    SDL_Texture* m_Target = nullptr;  // an accelerated renderer's offscreen frame
     std::unordered_map<Key, Entry, KeyHash> m_Textures;
     std::vector<std::unique_ptr<Page>> m_Pages;
     std::unique_ptr<TextRenderer> m_Text;

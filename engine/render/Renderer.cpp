@@ -14,6 +14,18 @@ void Renderer::OnDisable()
     GetScene().GetRegistry<Renderer>().Remove(*this);
 }
 
+void Renderer::SetSortingOrder(int i_Order)
+{
+    m_SortingOrder = i_Order;
+    MarkChanged();
+}
+
+void Renderer::SetSharedMaterial(Ref<Material> i_Material)
+{
+    m_Material = std::move(i_Material);
+    MarkChanged();
+}
+
 Color Renderer::Finish(const Color& i_Color) const
 {
     const Material* material = m_Material.Get();

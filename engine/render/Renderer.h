@@ -4,6 +4,8 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+
 namespace engine {
 
 class RenderBatch;
@@ -14,11 +16,14 @@ class RenderBatch;
 class Renderer : public Component {
 public:
     int GetSortingOrder() const { return m_SortingOrder; }
-    void SetSortingOrder(int i_Order) { m_SortingOrder = i_Order; }
+    void SetSortingOrder(int i_Order);
 
     // The shared material; unset draws the normal look.
     const Ref<Material>& GetSharedMaterial() const { return m_Material; }
-    void SetSharedMaterial(Ref<Material> i_Material) { m_Material = std::move(i_Material); }
+    void SetSharedMaterial(Ref<Material> i_Material);
+
+    // Counts changes of what Draw adds, apart from the transform.
+    std::uint64_t GetDrawVersion() const { return m_DrawVersion; }
 
     // Adds this renderer's triangles to the frame.
     virtual void Draw(RenderBatch& io_Batch) const = 0;
@@ -29,10 +34,13 @@ protected:
 
     // i_Color as the shared material shows it.
     Color Finish(const Color& i_Color) const;
+    // What Draw adds has changed (every setter of a renderer calls it).
+    void MarkChanged() { ++m_DrawVersion; }
 
 private:
     int m_SortingOrder = 0;
     Ref<Material> m_Material;
+    std::uint64_t m_DrawVersion = 0;
 };
 
 } // namespace engine

@@ -12,15 +12,31 @@ namespace engine {
 class SpriteRenderer final : public Renderer {
 public:
     const Ref<Sprite>& GetSprite() const { return m_Sprite; }
-    void SetSprite(Ref<Sprite> i_Sprite) { m_Sprite = std::move(i_Sprite); }
+    void SetSprite(Ref<Sprite> i_Sprite)
+    {
+        m_Sprite = std::move(i_Sprite);
+        MarkChanged();
+    }
 
     const Color& GetColor() const { return m_Color; }
-    void SetColor(const Color& i_Color) { m_Color = i_Color; }
+    void SetColor(const Color& i_Color)
+    {
+        m_Color = i_Color;
+        MarkChanged();
+    }
 
     bool GetFlipX() const { return m_FlipX; }
-    void SetFlipX(bool i_Flip) { m_FlipX = i_Flip; }
+    void SetFlipX(bool i_Flip)
+    {
+        m_FlipX = i_Flip;
+        MarkChanged();
+    }
     bool GetFlipY() const { return m_FlipY; }
-    void SetFlipY(bool i_Flip) { m_FlipY = i_Flip; }
+    void SetFlipY(bool i_Flip)
+    {
+        m_FlipY = i_Flip;
+        MarkChanged();
+    }
 
     void Draw(RenderBatch& io_Batch) const override;
 

@@ -5,8 +5,6 @@
 #include "engine/scene/Transform.h"
 #include "engine/time/Clock.h"
 
-#include <vector>
-
 namespace engine {
 
 void TrailRenderer::OnEnable()
@@ -18,6 +16,8 @@ void TrailRenderer::OnEnable()
 void TrailRenderer::OnLateStep()
 {
     record();
+    // Its points age with the game's time.
+    MarkChanged();
 }
 
 void TrailRenderer::record()
@@ -38,10 +38,10 @@ void TrailRenderer::Draw(RenderBatch& io_Batch) const
         return;
     }
     const double now = GetScene().GetClock().GetTimeAsDouble();
-    std::vector<Vector3> positions;
-    std::vector<Color> colors;
-    positions.reserve(m_Points.size() + 1);
-    colors.reserve(m_Points.size() + 1);
+    std::vector<Vector3>& positions = m_DrawPositions;
+    std::vector<Color>& colors = m_DrawColors;
+    positions.clear();
+    colors.clear();
     for (const Point& point : m_Points) {
         const float age = m_Time > 0.0f ? static_cast<float>((now - point.time) / static_cast<double>(m_Time)) : 1.0f;
         positions.push_back(point.position);

@@ -4,6 +4,7 @@
 #include "engine/render/Renderer.h"
 
 #include <deque>
+#include <vector>
 
 namespace engine {
 
@@ -19,22 +20,46 @@ public:
     };
 
     const Color& GetStartColor() const { return m_StartColor; }
-    void SetStartColor(const Color& i_Color) { m_StartColor = i_Color; }
+    void SetStartColor(const Color& i_Color)
+    {
+        m_StartColor = i_Color;
+        MarkChanged();
+    }
     const Color& GetEndColor() const { return m_EndColor; }
-    void SetEndColor(const Color& i_Color) { m_EndColor = i_Color; }
+    void SetEndColor(const Color& i_Color)
+    {
+        m_EndColor = i_Color;
+        MarkChanged();
+    }
 
     // Seconds a point stays.
     float GetTime() const { return m_Time; }
-    void SetTime(float i_Seconds) { m_Time = i_Seconds; }
+    void SetTime(float i_Seconds)
+    {
+        m_Time = i_Seconds;
+        MarkChanged();
+    }
     float GetWidth() const { return m_Width; }
-    void SetWidth(float i_Width) { m_Width = i_Width; }
+    void SetWidth(float i_Width)
+    {
+        m_Width = i_Width;
+        MarkChanged();
+    }
     float GetMinVertexDistance() const { return m_MinVertexDistance; }
-    void SetMinVertexDistance(float i_Distance) { m_MinVertexDistance = i_Distance; }
+    void SetMinVertexDistance(float i_Distance)
+    {
+        m_MinVertexDistance = i_Distance;
+        MarkChanged();
+    }
 
     // Oldest first.
     const std::deque<Point>& GetPoints() const { return m_Points; }
     // Forgets the recorded points (e.g. after a jump).
-    void Clear() { m_Points.clear(); }
+    void Clear()
+    {
+        m_Points.clear();
+        MarkChanged();
+    }
 
     void Draw(RenderBatch& io_Batch) const override;
 
@@ -51,6 +76,9 @@ private:
     float m_Width = 0.1f;
     float m_MinVertexDistance = 0.05f;
     std::deque<Point> m_Points;
+    // Kept between frames so drawing allocates nothing once warm.
+    mutable std::vector<Vector3> m_DrawPositions;
+    mutable std::vector<Color> m_DrawColors;
 };
 
 } // namespace engine

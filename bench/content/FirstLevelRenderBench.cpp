@@ -1,0 +1,59 @@
+#include "bench/content/FirstLevel.h"
+#include "engine/render/RenderSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <ctime>
+
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 1170;
+
+double cpuSeconds(clockid_t i_Clock)
+{
+    timespec now{};
+    clock_gettime(i_Clock, &now);
+    return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
+}
+
+// Drawing one frame of the first level with its full chain at the phone's
+// size, with SDL's software renderer (state.range(0) == 0) or the
+// accelerated one (1), waited for until its pixels are there. Wall time per
+// frame is the benchmark's time; "main CPU" is this thread's CPU time and
+// "process CPU" that of every thread (a software GL driver rasterises on
+// threads of its own), both per frame.
+void BM_FirstLevelRender(benchmark::State& state)
+{
+    BrindleLink::Bench::FirstLevel level(0);
+    engine::Engine& game = level.game;
+    auto& system = game.GetSystem<engine::RenderSystem>();
+    const auto rasterizer =
+        state.range(0) == 0 ? engine::RenderDevice::eRasterizer::Software : engine::RenderDevice::eRasterizer::Accelerated;
+    try {
+        system.Attach(game, engine::RenderDevice::CreateOffscreen(kWidth, kHeight, rasterizer), {0, 0, kWidth, kHeight});
+    } catch (const engine::SdlError& e) {
+        state.SkipWithError(e.what());
+        return;
+    }
+    SDL_RendererInfo info{};
+    state.SetLabel(SDL_GetRendererInfo(system.GetDevice()->GetRenderer(), &info) == 0 ? info.name : "?");
+    const auto frame = [&] {
+        system.Render(game);
+        benchmark::DoNotOptimize(system.GetDevice()->ReadPixels({0, 0, 1, 1}));
+    };
+    frame();
+    const double thread = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const double process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    for (auto _ : state) {
+        frame();
+    }
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["main CPU ms"] = 1e3 * (cpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread) / frames;
+    state.counters["process CPU ms"] = 1e3 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process) / frames;
+    state.counters["balls"] = level.scene.shared->trackObjects.GetItemCount();
+    state.counters["draw calls"] = system.GetLastDrawCalls();
+}
+BENCHMARK(BM_FirstLevelRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
