@@ -237,12 +237,6 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     const Content::CollectTally tally(scene.shared->ballCollected);
     if (options.autoplay) {
         autoplayer = std::make_unique<Content::Autoplayer>(scene, *strength);
-        if (recorder) {
-            autoplayer->SetBoostPress([&recorder](QuillfenSDK::BrindleLink::BoostBase& io_Boost) {
-                recorder->PressBoost(io_Boost.GetName());
-                io_Boost.TrySelect();
-            });
-        }
         if (window) {
             window->SetTouchScript(autoplayer->AsTouchScript());
         } else {
@@ -277,9 +271,13 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     const std::string digest = Content::SessionDigest::OfState(scene, tally);
 
     if (autoplayer) {
+        const Content::LevelFlow& levels = *scene.levels;
         o_Output << "autoplay: " << frames << " frames (" << seconds(game.GetClock().GetTimeAsDouble()) << " s of game time), "
-                 << counted(autoplayer->GetLinksPlayed(), "link") << " played, " << counted(autoplayer->GetBoostsSelected(), "boost")
-                 << " used, collected " << tally.Summary() << ", " << counted(scene.levels->GetLevelsStarted(), "level") << " started\n";
+                 << counted(levels.GetLevelsStarted(), "level") << " started, " << levels.GetLevelsWon() << " won, "
+                 << levels.GetLevelsFailed() << " lost, " << counted(autoplayer->GetLinksPlayed(), "link") << " played, coins "
+                 << levels.GetCoinsEarned() << " earned and " << autoplayer->GetCoinsSpent() << " spent, "
+                 << counted(autoplayer->GetBoostsBought(), "boost pack") << " bought, " << counted(autoplayer->GetBoostsUsed(), "boost")
+                 << " used, collected " << tally.Summary() << "\n";
     }
     if (writer) {
         writer->Finish(frames, digest);

@@ -151,9 +151,34 @@ std::vector<Ball> Autoplayer::PickLink() const
     return dragOrder(std::move(best), radiusSquared);
 }
 
+namespace {
+
+// The boost row's button of a boost.
+engine::Ref<QuillfenSDK::Button> buttonOf(const GameScene& i_Game, const QuillfenSDK::BrindleLink::BoostBase& i_Boost)
+{
+    const auto boosts = i_Game.powers->Boosts();
+    for (std::size_t i = 0; i < boosts.size(); ++i) {
+        if (boosts[i] == &i_Boost) {
+            return i_Game.screens.boostButtons[i];
+        }
+    }
+    return {};
+}
+
+bool ready(const engine::Ref<ScreenPanel>& i_Screen)
+{
+    return i_Screen && i_Screen->IsReady();
+}
+
+} // namespace
+
+// A boost it can have now: unlocked, idle, and with uses left or coins to buy a pack.
 bool Autoplayer::canSelect(const QuillfenSDK::BrindleLink::BoostBase& i_Boost) const
 {
-    return !m_Game.shared->selectedBoost.GetValue() && i_Boost.HasRemainingUses() && !i_Boost.GetIsEffectActive();
+    const engine::Ref<QuillfenSDK::Button> button = buttonOf(m_Game, i_Boost);
+    const bool affordable = i_Boost.HasRemainingUses() || m_Game.shared->coins.RemainingAmount.GetValue() >= i_Boost.PurchasePrice;
+    return button && button->GetIsInteractable() && !m_Game.shared->selectedBoost.GetValue() && affordable &&
+           !i_Boost.GetIsEffectActive();
 }
 
 engine::Ref<engine::SceneObject> Autoplayer::leadingBallInDanger() const
@@ -190,11 +215,7 @@ engine::Ref<engine::SceneObject> Autoplayer::densestCluster(int i_AtLeast) const
 
 void Autoplayer::pressBoost(QuillfenSDK::BrindleLink::BoostBase& io_Boost)
 {
-    if (m_BoostPress) {
-        m_BoostPress(io_Boost);
-    } else {
-        io_Boost.TrySelect();
-    }
+    m_Button = buttonOf(m_Game, io_Boost);
 }
 
 bool Autoplayer::tryBoost()
@@ -203,29 +224,30 @@ bool Autoplayer::tryBoost()
         return false;
     }
     BoostsAndCombos& powers = *m_Game.powers;
+    QuillfenSDK::BrindleLink::BoostBase* chosen = nullptr;
+    engine::Ref<engine::SceneObject> target;
     if (canSelect(powers.hammer)) {
-        if (auto ball = leadingBallInDanger()) {
-            pressBoost(powers.hammer);
-            m_TapTarget = ball;
+        if ((target = leadingBallInDanger())) {
+            chosen = &powers.hammer;
         }
     }
-    if (!m_TapTarget && canSelect(powers.bomb)) {
-        if (auto cluster = densestCluster(static_cast<int>(m_Path.size()) + 1)) {
-            pressBoost(powers.bomb);
-            m_TapTarget = cluster;
+    if (!chosen && canSelect(powers.bomb)) {
+        if ((target = densestCluster(static_cast<int>(m_Path.size()) + 1))) {
+            chosen = &powers.bomb;
         }
     }
-    if (m_TapTarget) {
-        ++m_BoostsSelected;
-        return true;
+    if (!chosen && m_Path.empty() && canSelect(powers.shuffle) && m_Game.shared->trackObjects.GetItemCount() > 0) {
+        chosen = &powers.shuffle; // selecting is using: no target
     }
-    if (m_Path.empty() && canSelect(powers.shuffle) && m_Game.shared->trackObjects.GetItemCount() > 0) {
-        pressBoost(powers.shuffle); // selecting is using: no target
-        ++m_BoostsSelected;
-        m_Wait = m_Strength.reactionSeconds;
-        return true;
+    if (!chosen) {
+        return false;
     }
-    return false;
+    pressBoost(*chosen);
+    // Without uses the button opens the purchase page; the target waits for the next look.
+    if (chosen->HasRemainingUses()) {
+        m_TapTarget = target;
+    }
+    return true;
 }
 
 void Autoplayer::tap(engine::TouchTracker& io_Touches)
@@ -253,6 +275,7 @@ void Autoplayer::press(engine::TouchTracker& io_Touches)
     // (a second press on a boost's button does that), so links play again.
     if (const auto& waiting = m_Game.shared->selectedBoost.GetValue(); waiting && !waiting->GetIsEffectActive()) {
         pressBoost(*waiting);
+        return;
     }
     m_Path = PickLink();
     if (tryBoost()) {
@@ -295,17 +318,78 @@ void Autoplayer::drag(engine::TouchTracker& io_Touches, float i_Seconds)
     }
 }
 
+engine::Ref<QuillfenSDK::Button> Autoplayer::screenButton()
+{
+    const GameScreens& screens = m_Game.screens;
+    if (ready(screens.purchase)) {
+        const bool buy = screens.buy->GetIsInteractable();
+        if (buy) {
+            ++m_BoostsBought;
+            m_CoinsSpent += m_Game.shared->purchaseBoostPrice.GetValue();
+        }
+        return buy ? screens.buy : screens.closePurchase;
+    }
+    if (ready(screens.win)) {
+        return screens.continueButton;
+    }
+    if (ready(screens.lose)) {
+        return screens.retry;
+    }
+    if (ready(screens.pausePanel)) {
+        return screens.resume;
+    }
+    if (ready(screens.map) && screens.mapButton) {
+        return screens.mapButton(m_Game.shared->selectedLevel.GetValue());
+    }
+    return {};
+}
+
+void Autoplayer::tapButton(engine::TouchTracker& io_Touches)
+{
+    if (!m_ButtonDown && m_Button) {
+        m_Finger = m_Button->GetComponent<engine::RectTransform>()->GetScreenRect().Center();
+        io_Touches.Down(kFinger, m_Finger);
+        m_ButtonDown = true;
+        return;
+    }
+    if (m_ButtonDown) {
+        io_Touches.Up(kFinger, m_Finger);
+    }
+    m_ButtonDown = false;
+    m_Button.Reset();
+    m_Wait = std::max(m_Wait, m_Strength.reactionSeconds / 2.0f);
+}
+
+void Autoplayer::countUses()
+{
+    int uses = 0;
+    for (const auto* boost : m_Game.powers->Boosts()) {
+        uses += boost->RemainingUses.GetValue();
+    }
+    // Uses only go down by being used; a purchase adds them.
+    if (m_Uses > uses) {
+        m_BoostsUsed += m_Uses - uses;
+    }
+    m_Uses = uses;
+}
+
 void Autoplayer::Play(std::uint64_t, engine::TouchTracker& io_Touches)
 {
     // The frame about to run lasts as long as the last one did.
     const float seconds = engine::Engine::Current().GetClock().GetUnscaledDeltaTime();
-    if (m_Pressed) {
+    countUses();
+    if (m_Button || m_ButtonDown) {
+        tapButton(io_Touches);
+    } else if (m_Pressed) {
         drag(io_Touches, seconds);
     } else if (m_TapTarget || m_TapDown) {
         tap(io_Touches);
     } else if (m_Wait > 0.0f) {
         m_Wait -= seconds;
-    } else {
+    } else if (auto button = screenButton()) {
+        m_Button = button;
+        tapButton(io_Touches);
+    } else if (m_Game.levels->IsPlaying() && ready(m_Game.screens.hud) && !m_Game.screens.banner->IsShown()) {
         press(io_Touches);
     }
 }

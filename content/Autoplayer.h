@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
+#include "sdk/Scripts/UI/Buttons/Base/Button.h"
 #include "sdk/Scripts/Systems/Link_System/LinkableObject.h"
 
 #include <cstdint>
@@ -22,9 +23,11 @@ namespace BrindleLink::Content {
 // where a link does not: the hammer on the leading ball once it nears the
 // end of the track, the bomb on a cluster that holds at least one ball
 // more than the best link (and at least kBombCluster), and when no link is
-// on screen the shuffle. There are no boost buttons yet, so it selects a
-// boost through the boost's own selection (what a button press calls) and
-// then taps its target through the touch list.
+// on screen the shuffle: it taps the boost's button in the boost row, then
+// its target. Around the levels it goes through the screens by taps too: the
+// current level on the map, continue after a win, retry after a loss, and on
+// the purchase page (opened by a boost button without uses) it buys a pack
+// when its coins reach, else it closes the page.
 //
 // Its strength is authored (GameData::PlayerStrength): a reaction time
 // after every move, a drag time per ball, and a look-ahead, the number of
@@ -49,10 +52,6 @@ public:
     {
     }
 
-    // What selecting a boost does: by default the boost's own TrySelect (what
-    // its button calls); a recording puts itself in between.
-    void SetBoostPress(std::function<void(QuillfenSDK::BrindleLink::BoostBase&)> i_Press) { m_BoostPress = std::move(i_Press); }
-
     // One frame of touches; made to be a platform's touch script.
     void Play(std::uint64_t i_Frame, engine::TouchTracker& io_Touches);
     engine::TouchScript AsTouchScript()
@@ -65,16 +64,22 @@ public:
     std::vector<engine::Ref<QuillfenSDK::LinkableObject>> PickLink() const;
 
     int GetLinksPlayed() const { return m_LinksPlayed; }
-    int GetBoostsSelected() const { return m_BoostsSelected; }
+    int GetBoostsUsed() const { return m_BoostsUsed; }
+    int GetBoostsBought() const { return m_BoostsBought; }
+    int GetCoinsSpent() const { return m_CoinsSpent; }
 
 private:
     // The balls it takes in (on screen, and within the look-ahead), with their path positions.
     std::vector<std::pair<double, engine::Ref<QuillfenSDK::LinkableObject>>> seenBalls() const;
+    // The button a screen asks for now (none while playing or waiting).
+    engine::Ref<QuillfenSDK::Button> screenButton();
     void pressBoost(QuillfenSDK::BrindleLink::BoostBase& io_Boost);
+    void countUses();
     std::optional<engine::Vector2> screenOf(const engine::Ref<QuillfenSDK::LinkableObject>& i_Ball) const;
     void press(engine::TouchTracker& io_Touches);
     void drag(engine::TouchTracker& io_Touches, float i_Seconds);
     void tap(engine::TouchTracker& io_Touches);
+    void tapButton(engine::TouchTracker& io_Touches);
     // Selects a boost that helps now (and aims its tap); false when none does.
     bool tryBoost();
     bool canSelect(const QuillfenSDK::BrindleLink::BoostBase& i_Boost) const;
@@ -84,7 +89,6 @@ private:
 
     const GameScene& m_Game;
     GameData::PlayerStrength m_Strength;
-    std::function<void(QuillfenSDK::BrindleLink::BoostBase&)> m_BoostPress;
     std::vector<engine::Ref<QuillfenSDK::LinkableObject>> m_Path;
     std::size_t m_Next = 0;
     float m_DragLeft = 0.0f; // seconds to the next ball of the path
@@ -94,7 +98,12 @@ private:
     int m_LinksPlayed = 0;
     engine::Ref<engine::SceneObject> m_TapTarget;
     bool m_TapDown = false;
-    int m_BoostsSelected = 0;
+    engine::Ref<QuillfenSDK::Button> m_Button; // being tapped
+    bool m_ButtonDown = false;
+    int m_Uses = -1; // the boosts' uses at the last frame
+    int m_BoostsUsed = 0;
+    int m_BoostsBought = 0;
+    int m_CoinsSpent = 0;
 };
 
 } // namespace BrindleLink::Content

@@ -5,6 +5,7 @@
 #include "content/FlightTuning.h"
 #include "content/LevelTemplate.h"
 #include "content/LinkLook.h"
+#include "content/Screens/ScreenArt.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
@@ -27,6 +28,7 @@
 #include "sdk/Scripts/Systems/Link_System/TransformLink.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace BrindleLink::Content {
 
@@ -254,9 +256,10 @@ void addBoostSpawnPoint(engine::Scene& io_Scene, const GameData& i_Data, SharedA
 
 // The level flow: the builder makes the selected level with the goals of
 // that level's generator; the start, the loss at the end of the track and the
-// win of the goals are reported to the analytics service; a win advances the
-// selection. Past the last level the list repeats or is shuffled, as authored.
-void addLevels(engine::Engine& io_Engine, const GameData& i_Data, SharedAssets& io_Shared,
+// win of the goals are reported to the analytics service; a win keeps the
+// next level as reached, with its reward. Past the last level the list
+// repeats or is shuffled, as authored.
+void addLevels(engine::Engine& io_Engine, const GameData& i_Data, const ScreenData& i_Screens, SharedAssets& io_Shared,
                const std::vector<engine::Template*>& i_Balls, GameScene& io_Game)
 {
     engine::AssetLibrary& assets = io_Engine.GetAssets();
@@ -293,10 +296,14 @@ void addLevels(engine::Engine& io_Engine, const GameData& i_Data, SharedAssets& 
         flow.m_SelectedLevelDataIndex = &io_Shared.selectedLevelData;
         flow.m_ReachedLevel.SaveKey = i_Data.levelSaveKey;
         flow.m_ReachedLevel.AutoSave = true;
+        flow.m_PendingReward.SaveKey = i_Screens.pendingRewardSaveKey;
+        flow.m_PendingReward.AutoSave = true;
+        flow.m_Rewards = i_Screens.rewards;
+        flow.m_ReplayReward = i_Screens.replayReward;
+        flow.m_Coins = &io_Shared.coins;
         flow.m_OnLevelStart.Bind(analytics, &VantorSDKMiddleman::SendLevelStart);
         flow.m_OnLevelFail.Bind(analytics, &VantorSDKMiddleman::SendLevelFail);
         flow.m_OnLevelComplete.Bind(analytics, &VantorSDKMiddleman::SendLevelComplete);
-        flow.m_OnLevelComplete.Bind(io_Shared.selectedLevel, &IntRuntimeScriptableVariable::AddValue, 1);
 
         auto& onWin = io_Root.AddComponent<EventListener>();
         onWin.m_Events.emplace_back(&io_Shared.levelWon);
@@ -349,6 +356,21 @@ void addLevels(engine::Engine& io_Engine, const GameData& i_Data, SharedAssets& 
     });
 }
 
+// What the boost buttons and the purchase page show of each boost.
+void nameBoosts(engine::AssetLibrary& io_Assets, const ScreenData& i_Screens, BoostsAndCombos& io_Powers)
+{
+    const std::tuple<BoostBase*, const ScreenData::BoostText*, engine::Image> boosts[] = {
+        {&io_Powers.bomb, &i_Screens.bomb, ScreenArt::BombIcon(192)},
+        {&io_Powers.hammer, &i_Screens.hammer, ScreenArt::HammerIcon(192)},
+        {&io_Powers.shuffle, &i_Screens.shuffle, ScreenArt::ShuffleIcon(192)},
+    };
+    for (const auto& [boost, text, icon] : boosts) {
+        boost->DisplayName = text->name;
+        boost->m_BoostPurchaseDescription = text->description;
+        boost->Icon = io_Assets.Create<engine::Sprite>(boost->GetName() + " Icon", icon);
+    }
+}
+
 } // namespace
 
 GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_DataFolder,
@@ -375,8 +397,12 @@ GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_Da
     game.linkLook = addLinkLook(*game.linkVisuals, ring, data, shared);
     addBoostSpawnPoint(scene, data, shared);
     game.goalBar = GoalBar::Build(io_Engine, data, shared, *game.effects, game.types);
-    addLevels(io_Engine, data, shared, balls, game);
+    game.screenData = ScreenData::Load(i_DataFolder, data);
+    nameBoosts(assets, game.screenData, *game.powers);
+    addLevels(io_Engine, data, game.screenData, shared, balls, game);
     game.feedback = Feedback::Build(io_Engine, FeedbackData::Load(i_DataFolder), i_SoundFolder, game);
+    game.screenKit = assets.Create<ScreenKit>("Screen Kit", io_Engine, *game.feedback);
+    game.screens = GameScreens::Build(io_Engine, game.screenData, game);
     return game;
 }
 

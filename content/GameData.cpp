@@ -300,10 +300,7 @@ void readLevels(const engine::JsonNode& i_List, const std::filesystem::path& i_F
 
 } // namespace
 
-namespace {
-
-// A burst followed by a move (the collect flight, the shuffle).
-GameData::Flight readFlight(const engine::JsonNode& i_Node)
+GameData::Flight GameData::ReadFlight(const engine::JsonNode& i_Node)
 {
     GameData::Flight flight;
     onlyFields(i_Node, {"burstDuration", "burstMinRadius", "burstMaxRadius", "burstEase", "moveDuration", "moveEase",
@@ -319,8 +316,6 @@ GameData::Flight readFlight(const engine::JsonNode& i_Node)
     flight.endScale = positive(i_Node["endScale"]);
     return flight;
 }
-
-} // namespace
 
 GameData GameData::Read(const engine::JsonNode& i_Game, const std::filesystem::path& i_Folder)
 {
@@ -451,8 +446,8 @@ GameData GameData::Read(const engine::JsonNode& i_Game, const std::filesystem::p
         players.Fail("needs at least one player strength (the first is full strength)");
     }
 
-    data.flight = readFlight(i_Game["collectFlight"]);
-    data.shuffleFlight = readFlight(i_Game["shuffleFlight"]);
+    data.flight = ReadFlight(i_Game["collectFlight"]);
+    data.shuffleFlight = ReadFlight(i_Game["shuffleFlight"]);
     return data;
 }
 

@@ -182,6 +182,8 @@ struct GameData {
     WorldRect TrackArea(float i_HalfWidth) const;
     // Half the drawn track's width: the track and its edge stay inside the play area.
     float TrackHalfWidth() const { return 0.5f * std::max(trackLook.width, trackLook.edgeWidth); }
+    // A burst followed by a move (the collect flight, the shuffle, flying coins).
+    static Flight ReadFlight(const engine::JsonNode& i_Node);
     // "#rrggbb" or "#rrggbbaa".
     static engine::Color ReadColor(const engine::JsonNode& i_Value);
 };

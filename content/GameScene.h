@@ -9,6 +9,9 @@
 #include "content/LevelFlow.h"
 #include "content/LevelOutcome.h"
 #include "content/LinkLook.h"
+#include "content/ScreenData.h"
+#include "content/Screens/GameScreens.h"
+#include "content/Screens/ScreenKit.h"
 #include "content/SharedAssets.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Ref.h"
@@ -41,6 +44,9 @@ struct GameScene {
     engine::Ref<LevelOutcome> outcome;
     GoalBar goalBar;
     engine::Ref<Feedback> feedback;
+    ScreenData screenData;
+    engine::Ref<ScreenKit> screenKit;
+    GameScreens screens;
 };
 
 } // namespace BrindleLink::Content

@@ -6,6 +6,19 @@
 
 namespace BrindleLink::Content {
 
+using QuillfenSDK::RequiredReference;
+
+bool LevelFlow::IsReplay() const
+{
+    return RequiredReference(m_SelectedLevelIndex, *this, "m_SelectedLevelIndex").GetValue() < m_ReachedLevel.GetValue();
+}
+
+int LevelFlow::rewardOf(int i_LevelData) const
+{
+    return i_LevelData >= 0 && static_cast<std::size_t>(i_LevelData) < m_Rewards.size() ? m_Rewards[static_cast<std::size_t>(i_LevelData)]
+                                                                                          : 0;
+}
+
 void LevelFlow::end(engine::CallbackList<>& i_Announce, bool i_Won)
 {
     if (!m_Playing) {
@@ -14,33 +27,67 @@ void LevelFlow::end(engine::CallbackList<>& i_Announce, bool i_Won)
     m_Playing = false;
     ++(i_Won ? m_Won : m_Failed);
     if (i_Won) {
-        // A win is kept before anyone hears of it (the analytics report among
-        // them), so a crash in between can never leave a reported win unsaved.
-        m_ReachedLevel.SetValue(m_SelectedLevelIndex->GetValue() + 1);
+        // A win and its reward are kept before anyone hears of it (the
+        // analytics report among them), so a crash in between can never
+        // leave a reported win unsaved.
+        m_LastReward = IsReplay() ? m_ReplayReward : rewardOf(m_SelectedLevelDataIndex->GetValue());
+        m_CoinsEarned += m_LastReward;
+        m_ReachedLevel.SetValue(std::max(m_ReachedLevel.GetValue(), m_SelectedLevelIndex->GetValue() + 1));
+        m_PendingReward.SetValue(m_PendingReward.GetValue() + m_LastReward);
     }
     i_Announce.Invoke();
-    auto& builder = QuillfenSDK::RequiredReference(m_Builder, *this, "m_Builder");
-    m_Leaving = builder.GetLevelTemplateInstance();
-    builder.Clear();
-    m_BuildPending = true;
 }
 
-void LevelFlow::OnEnable()
+void LevelFlow::PayReward(int i_Coins)
 {
-    m_OnSelectedLevelChanged = QuillfenSDK::RequiredReference(m_SelectedLevelIndex, *this, "m_SelectedLevelIndex")
-                                   .OnValueChanged.Subscribe(this, &LevelFlow::onSelectedLevelChanged);
+    const int paid = std::clamp(i_Coins, 0, std::max(0, m_PendingReward.GetValue()));
+    RequiredReference(m_Coins, *this, "m_Coins").Add(paid);
+    m_PendingReward.SetValue(m_PendingReward.GetValue() - paid);
 }
 
-void LevelFlow::OnDisable()
+void LevelFlow::Leave()
 {
-    m_OnSelectedLevelChanged.Reset();
+    m_Playing = false;
+    auto& builder = RequiredReference(m_Builder, *this, "m_Builder");
+    if (builder.GetLevelTemplateInstance()) {
+        m_Leaving = builder.GetLevelTemplateInstance();
+        builder.Clear();
+    }
+    m_BuildPending = false;
+}
+
+void LevelFlow::SelectReached()
+{
+    RequiredReference(m_SelectedLevelIndex, *this, "m_SelectedLevelIndex").SetValue(std::max(0, m_ReachedLevel.GetValue()));
+}
+
+void LevelFlow::Replay(int i_Level)
+{
+    RequiredReference(m_SelectedLevelIndex, *this, "m_SelectedLevelIndex").SetValue(std::clamp(i_Level, 0, m_ReachedLevel.GetValue()));
+    Play();
+}
+
+void LevelFlow::Play()
+{
+    Leave();
+    if (m_Leaving) {
+        m_BuildPending = true;
+    } else {
+        build();
+    }
 }
 
 void LevelFlow::OnStart()
 {
-    // A damaged store could hold a negative level; there is no level before the first.
-    m_SelectedLevelIndex->SetValue(std::max(0, m_ReachedLevel.GetValue()));
-    build();
+    if (!m_Playing) {
+        SelectReached();
+    }
+    // A reward whose coins had not all landed when the game stopped.
+    if (m_PendingReward.GetValue() > 0) {
+        PayReward(m_PendingReward.GetValue());
+    } else if (m_PendingReward.GetValue() < 0) {
+        m_PendingReward.SetValue(0); // a damaged store: nothing is owed
+    }
 }
 
 void LevelFlow::OnStep()
@@ -53,13 +100,13 @@ void LevelFlow::OnStep()
 void LevelFlow::build()
 {
     m_BuildPending = false;
-    auto& levels = QuillfenSDK::RequiredReference(m_Levels, *this, "m_Levels");
-    const int level = QuillfenSDK::RequiredReference(m_SelectedLevelIndex, *this, "m_SelectedLevelIndex").GetValue();
+    auto& levels = RequiredReference(m_Levels, *this, "m_Levels");
+    const int level = RequiredReference(m_SelectedLevelIndex, *this, "m_SelectedLevelIndex").GetValue();
     const auto data = levels.GetLevelDatasRange(level, level, m_ShuffleAfterLast, m_ShuffleSeed);
-    auto& builder = QuillfenSDK::RequiredReference(m_Builder, *this, "m_Builder");
+    auto& builder = RequiredReference(m_Builder, *this, "m_Builder");
     if (!data.empty()) {
         const int index = levels.GetIndexOf(data.front());
-        QuillfenSDK::RequiredReference(m_SelectedLevelDataIndex, *this, "m_SelectedLevelDataIndex").SetValue(index);
+        RequiredReference(m_SelectedLevelDataIndex, *this, "m_SelectedLevelDataIndex").SetValue(index);
         if (index >= 0 && static_cast<std::size_t>(index) < m_GoalGenerators.size()) {
             builder.m_LevelGoalsGenerator = m_GoalGenerators[static_cast<std::size_t>(index)];
         }

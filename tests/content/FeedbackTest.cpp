@@ -4,6 +4,7 @@
 #include "engine/core/Errors.h"
 #include "engine/haptics/HapticsSystem.h"
 #include "support/EngineFixture.h"
+#include "content/support/OpenLevel.h"
 #include "support/WaveOutput.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@ protected:
         m_Vibrations = recording.get();
         Engine().GetSystem<engine::HapticsSystem>().SetBackend(std::move(recording));
         m_Game = std::make_unique<GameScene>(BuildGame(Engine(), GameData::DefaultFolder(), i_Sounds));
+        testsupport::OpenLevel(*m_Game);
         StepSeconds(1.0f); // past every sound's minimum interval from start-up
     }
 

@@ -7,6 +7,7 @@
 #include "sdk/Scripts/Systems/Collectable_System/CollectableObject.h"
 #include "content/support/Offscreen.h"
 #include "support/EngineFixture.h"
+#include "content/support/OpenLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ protected:
     static constexpr int kHeight = testsupport::Offscreen::kHeight;
 
     GameScene game = BuildGame(Engine());
+    FirstLevel() { testsupport::OpenLevel(game); }
 
     void attachOffscreen() { testsupport::Offscreen::Attach(Engine()); }
     engine::Image captureNextFrame() { return testsupport::Offscreen::Capture(Engine(), [this] { RunFrames(1); }); }
@@ -111,22 +113,32 @@ TEST_F(FirstLevel, BallsShowTheirTypeAndADragDrawsTheLinkLine)
     EXPECT_LT(beside.r + beside.g, 0.8f) << "the line is narrow; beside it the backdrop shows";
 }
 
-// Two minutes of game time played by the autoplayer through the touch list:
-// every collect comes from a press, drag and release of its finger.
+// The first level (two minutes at most) played by the autoplayer through
+// the touch list: every collect comes from a press, drag and release of its
+// finger on the play field (taps on the screens' buttons are no links).
 TEST_F(FirstLevel, TheAutoplayerCollectsThroughTheRealInputPath)
 {
     Autoplayer player(game);
     CollectTally tally(game.shared->ballCollected);
     int presses = 0;
     int releases = 0;
-    game.shared->pointerPressed.m_OnEventRaised.BindCall(*game.camera, [&] { ++presses; });
-    game.shared->pointerReleased.m_OnEventRaised.BindCall(*game.camera, [&] { ++releases; });
+    bool down = false;
+    game.shared->pointerPressed.m_OnEventRaised.BindCall(*game.camera, [&] {
+        ++presses;
+        down = true;
+    });
+    game.shared->pointerReleased.m_OnEventRaised.BindCall(*game.camera, [&] {
+        releases += down ? 1 : 0;
+        down = false;
+    });
     Platform().SetTouchScript(player.AsTouchScript());
-    RunFrames(2 * 60 * 60);
+    for (int second = 0; second < 2 * 60 && game.levels->IsPlaying(); ++second) {
+        RunFrames(60);
+    }
 
-    EXPECT_GE(Engine().GetClock().GetTimeAsDouble(), 119.9);
-    EXPECT_GE(player.GetLinksPlayed(), 10);
-    EXPECT_GE(tally.GetTotal(), game.data.minimumLinkLength * 10) << tally.Summary();
+    EXPECT_EQ(game.levels->GetLevelsWon(), 1) << "the small first goals are met within two minutes";
+    EXPECT_GE(player.GetLinksPlayed(), 3);
+    EXPECT_GE(tally.GetTotal(), game.data.minimumLinkLength * player.GetLinksPlayed()) << tally.Summary();
     EXPECT_GE(tally.GetCounts().size(), 3u) << tally.Summary();
     EXPECT_EQ(releases, player.GetLinksPlayed());
     EXPECT_TRUE(presses == releases || presses == releases + 1) << "at most one link still being dragged";

@@ -5,6 +5,7 @@
 #include "engine/ui/UIImage.h"
 #include "content/support/Offscreen.h"
 #include "support/EngineFixture.h"
+#include "content/support/OpenLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ namespace {
 class GoalBarInPlay : public testsupport::EngineTest {
 protected:
     GameScene game = BuildGame(Engine());
+    GoalBarInPlay() { testsupport::OpenLevel(game); }
     engine::Image captureNextFrame() { return testsupport::Offscreen::Capture(Engine(), [this] { RunFrames(1); }); }
 };
 
@@ -46,11 +48,14 @@ TEST_F(GoalBarInPlay, ShowsOneSlotPerGoalWithItsRemainingAmount)
 // each slot's icon shows its goal type's bright colour at the icon's centre.
 TEST_F(GoalBarInPlay, ThePanelAndTheIconsAreDrawnAtTheirRects)
 {
-    RunFrames(2);
+    RunFrames(30); // the play screen has faded in
     testsupport::Offscreen::Attach(Engine());
     const engine::Image shown = captureNextFrame();
     const auto panelRect = game.goalBar.panel->GetScreenRect();
-    EXPECT_NEAR(panelRect.max.y, static_cast<float>(testsupport::Offscreen::kHeight) - game.data.goalBar.topMargin, 0.5f) << "at the top";
+    // The bar is laid out on the screens' canvas, in units of the reference screen's height.
+    const float scale = static_cast<float>(testsupport::Offscreen::kHeight) / static_cast<float>(game.data.playArea.referenceHeight);
+    EXPECT_NEAR(panelRect.max.y, static_cast<float>(testsupport::Offscreen::kHeight) - game.data.goalBar.topMargin * scale, 0.5f)
+        << "at the top";
     const engine::Vector2 inPanel{panelRect.min.x + 12.0f, panelRect.Center().y}; // left of the centred slots
 
     ASSERT_FALSE(game.goalBar.slots->GetViewInstances().empty());

@@ -26,15 +26,27 @@ protected:
 
     std::unique_ptr<GameScene> game = std::make_unique<GameScene>(BuildGame(Engine()));
 
-    // Plays (or, without a player, lets the chain roll) until the first level has ended.
-    void PlayFirstLevel(bool i_Autoplay)
+    // Plays through the screens (or, without a player, opens the level as
+    // the map's tap does, lets the chain roll and retries on the lose
+    // panel) until the next level has started, or only until the first
+    // level has ended.
+    void PlayFirstLevel(bool i_Autoplay, bool i_UntilNextStart = true)
     {
         Autoplayer player(*game);
         if (i_Autoplay) {
             Platform().SetTouchScript(player.AsTouchScript());
+        } else {
+            game->screens.flow->OpenLevel();
         }
-        for (std::uint64_t frames = 0; frames < kMaxFrames && game->levels->GetLevelsStarted() < 2; frames += 30) {
+        const auto playing = [&] {
+            const LevelFlow& levels = *game->levels;
+            return i_UntilNextStart ? levels.GetLevelsStarted() < 2 : levels.GetLevelsWon() + levels.GetLevelsFailed() == 0;
+        };
+        for (std::uint64_t frames = 0; frames < kMaxFrames && playing(); frames += 30) {
             RunFrames(30);
+            if (!i_Autoplay && game->screens.lose->IsReady()) {
+                game->screens.flow->Retry();
+            }
         }
         Platform().SetTouchScript({});
     }
@@ -64,36 +76,38 @@ struct EndCase {
 class LevelEnds : public LevelFlowInPlay, public ::testing::WithParamInterface<EndCase> {};
 
 // The real scene: the first level is built with its goals and reported; the
-// autoplayer wins it (its goals are small), a game without a player loses it
-// at the end of the track. The log then holds the start, the end and the
-// next start, with one-based level numbers and the authored coins; the
-// reached level and the coins are still there after a restart.
+// autoplayer wins it (its goals are small) and goes on through the map to
+// the next one, a game without a player loses it at the end of the track
+// and is retried. The log then holds the start, the end and the next start,
+// with one-based level numbers and the authored coins at the first start;
+// the reached level and the coins are still there after a restart.
 TEST_P(LevelEnds, AreReportedAndLeadToTheNextLevel)
 {
     const int coins = game->data.coins.start;
-    RunFrames(1);
-    ASSERT_GT(game->shared->goals.GetItemCount(), 0) << "the built level has goals";
     PlayFirstLevel(GetParam().autoplay);
     ASSERT_EQ(game->levels->GetLevelsStarted(), 2) << "the first level ended within four minutes";
     EXPECT_EQ(game->shared->selectedLevel.GetValue() + 1, GetParam().nextLevel);
     EXPECT_GT(game->shared->goals.GetItemCount(), 0) << "the next level has its goals";
+    const int coinsKept = Engine().GetStore().GetInt(game->data.coins.saveKey, coins);
 
-    const auto reports = ReportsAfterRestart();
-    const auto start = [coins](std::int64_t i_Level) {
-        return engine::AnalyticsReport{"level_start", {{"level", i_Level}, {"coins", coins}, {"purchases", ""}}};
+    auto reports = ReportsAfterRestart();
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[0], (engine::AnalyticsReport{"level_start", {{"level", 1}, {"coins", coins}, {"purchases", ""}}}));
+    EXPECT_EQ(reports[1].name, "level_end");
+    EXPECT_EQ(reports[2].name, "level_start");
+    // What the end and the next start report, apart from the coins (boosts may have been bought meanwhile).
+    const auto without = [](engine::AnalyticsReport i_Report) {
+        std::erase_if(i_Report.arguments, [](const auto& i_Argument) { return i_Argument.name == "coins"; });
+        return i_Report;
     };
-    const std::vector<engine::AnalyticsReport> expected{
-        start(1),
-        {"level_end", {{"status", GetParam().status}, {"level", 1}, {"result", GetParam().result},
-                       {"continue", GetParam().status == 2 ? 1 : 0}, {"coins", coins}, {"moves", 0}}},
-        start(GetParam().nextLevel),
-    };
-    EXPECT_EQ(reports, expected);
+    EXPECT_EQ(without(reports[1]), without({"level_end", {{"status", GetParam().status}, {"level", 1}, {"result", GetParam().result},
+                                                         {"continue", GetParam().status == 2 ? 1 : 0}, {"moves", 0}}}));
+    EXPECT_EQ(without(reports[2]), without({"level_start", {{"level", GetParam().nextLevel}, {"purchases", ""}}}));
 
     GameScene again = BuildGame(Engine());
     RunFrames(1);
     EXPECT_EQ(again.shared->selectedLevel.GetValue() + 1, GetParam().nextLevel) << "the reached level is kept";
-    EXPECT_EQ(again.shared->coins.RemainingAmount.GetValue(), coins);
+    EXPECT_EQ(again.shared->coins.RemainingAmount.GetValue(), coinsKept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LevelEnds,
@@ -146,7 +160,7 @@ TEST_F(LevelFlowInPlay, BoostsAndCombosCollectThroughTheGoals)
         RunFrames(60);
     }
     RunFrames(180); // let the effects under way finish
-    EXPECT_GE(boostsUsed, 1) << player.GetBoostsSelected() << " selected; frame " << Platform().GetFrame();
+    EXPECT_GE(boostsUsed, 1) << player.GetBoostsUsed() << " counted by the player; frame " << Platform().GetFrame();
     EXPECT_GE(comboBalls, 1);
     EXPECT_GE(combosOff, 1);
     EXPECT_GT(goalBalls, 0);
@@ -163,9 +177,8 @@ TEST_F(LevelFlowInPlay, AWinIsSavedBeforeItIsAnnounced)
     game->levels->m_OnLevelComplete.BindCall(*game->levels, [&] {
         savedWhenAnnounced = Engine().GetStore().GetInt(game->data.levelSaveKey, -1);
     });
-    RunFrames(1);
-    PlayFirstLevel(true);
-    ASSERT_EQ(game->levels->GetLevelsStarted(), 2);
+    PlayFirstLevel(true, false);
+    ASSERT_EQ(game->levels->GetLevelsWon(), 1);
     EXPECT_EQ(savedWhenAnnounced, 1);
 }
 

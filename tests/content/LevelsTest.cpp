@@ -3,6 +3,7 @@
 #include "sdk/Scripts/Other/SeededRandom.h"
 #include "sdk/Scripts/Systems/Collectable_System/CollectableObject.h"
 #include "support/EngineFixture.h"
+#include "content/support/OpenLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +98,7 @@ TEST_F(AuthoredLevels, PastTheLastLevelTheAuthoredShufflePicks)
     const int count = static_cast<int>(game.data.levels.size());
     const int level = count + 7;
     game.levels->m_ReachedLevel.SetValue(level);
+    testsupport::OpenLevel(game);
     RunFrames(1);
     QuillfenSDK::SeededRandom random(game.data.shuffleSeed);
     int pick = 0;

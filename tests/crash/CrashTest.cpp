@@ -40,6 +40,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using BrindleLink::Content::GameData;
+using BrindleLink::Content::ScreenData;
 
 int g_SlowStoreSyncMs = 0;
 
@@ -92,14 +93,17 @@ struct Progress {
     }
 };
 
-// What the store holds (authored start values where it holds nothing).
-Progress stored(const fs::path& i_Store, const GameData& i_Data)
+// What the store holds (authored start values where it holds nothing); a
+// reward whose coins had not all landed counts as coins, as the restart
+// credits it.
+Progress stored(const fs::path& i_Store, const GameData& i_Data, const ScreenData& i_Screens)
 {
     engine::KeyValueStore store(i_Store);
     if (store.GetOpenProblem()) {
         throw std::runtime_error("the store does not open cleanly: " + *store.GetOpenProblem());
     }
-    return {store.GetInt(i_Data.levelSaveKey, 0), store.GetInt(i_Data.coins.saveKey, i_Data.coins.start),
+    return {store.GetInt(i_Data.levelSaveKey, 0),
+            store.GetInt(i_Data.coins.saveKey, i_Data.coins.start) + store.GetInt(i_Screens.pendingRewardSaveKey, 0),
             store.GetInt(i_Data.bomb.uses.saveKey, i_Data.bomb.uses.start),
             store.GetInt(i_Data.hammer.uses.saveKey, i_Data.hammer.uses.start),
             store.GetInt(i_Data.shuffle.uses.saveKey, i_Data.shuffle.uses.start)};
@@ -203,6 +207,7 @@ int main(int argc, char** argv)
         const Settings settings = parse(argc, argv);
         g_SlowStoreSyncMs = settings.slowStoreSyncMs;
         const GameData data = GameData::Load(GameData::DefaultFolder());
+        const ScreenData screens = ScreenData::Load(GameData::DefaultFolder(), data);
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(settings.seconds);
         int kills = 0;
         int wins = 0;
@@ -212,7 +217,7 @@ int main(int argc, char** argv)
             const fs::path store = folder / "store.sqlite3";
             const fs::path log = engine::AnalyticsService::LogPathFor(store);
             std::mt19937 random(static_cast<std::uint32_t>(seed));
-            Progress before = stored(store, data);
+            Progress before = stored(store, data, screens);
             std::size_t reportsBefore = 0;
             for (int k = 0; k < settings.kills && std::chrono::steady_clock::now() < deadline; ++k) {
                 int pipe[2];
@@ -245,7 +250,7 @@ int main(int argc, char** argv)
                 }
                 ++kills;
 
-                const Progress after = stored(store, data);
+                const Progress after = stored(store, data, screens);
                 const auto reports = engine::AnalyticsService::ReadReports(log);
                 if (after.level < before.level || reports.size() < reportsBefore) {
                     std::cerr << where << "went back: " << before.Text() << " -> " << after.Text() << ", reports " << reportsBefore

@@ -1,0 +1,435 @@
+#include "content/Screens/GameScreens.h"
+
+#include "content/FlightTuning.h"
+#include "content/GameScene.h"
+#include "content/Screens/MapColumn.h"
+#include "content/Screens/RewardCoinFeedback.h"
+#include "content/Screens/ScreenArt.h"
+#include "content/Screens/ScreenKit.h"
+#include "content/Screens/ScreenPointFollower.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Layout/HorizontalLayoutGroup.h"
+#include "sdk/Scripts/Other/IntDevider.h"
+#include "sdk/Scripts/Spawners/IntScriptableResourceFeedbackSpawner.h"
+#include "sdk/Scripts/UI/Views/Scriptable_Resource_Views/IntScriptableResourceTextView.h"
+
+#include <string>
+
+namespace BrindleLink::Content {
+
+namespace {
+
+using namespace QuillfenSDK;
+using namespace QuillfenSDK::BrindleLink;
+using engine::Vector2;
+using eButton = ScreenKit::eButton;
+
+constexpr Vector2 kTop{0.5f, 1.0f};
+constexpr Vector2 kCentre{0.5f, 0.5f};
+constexpr Vector2 kBottom{0.5f, 0.0f};
+constexpr Vector2 kTopLeft{0.0f, 1.0f};
+constexpr Vector2 kTopRight{1.0f, 1.0f};
+// Where the top row of every screen sits under the screen's top edge (the
+// safe area's fitting moves the whole screen down by a notch).
+constexpr float kTopRow = -40.0f;
+
+// The coins: the coin and the amount, in a rounded inset.
+engine::RectTransform& coinCounter(const ScreenKit& i_Kit, engine::SceneObject& io_Parent, IntScriptableResource& i_Coins,
+                                   Vector2 i_Anchor, Vector2 i_Position)
+{
+    auto& object = i_Kit.Object("Coins", io_Parent);
+    ScreenKit::Place(object, i_Anchor, i_Position, {330.0f, 110.0f});
+    auto& back = object.AddComponent<engine::UIImage>();
+    back.SetSprite(i_Kit.inset);
+    back.SetType(engine::UIImage::eType::Sliced);
+    back.SetRaycastTarget(false);
+    auto& icon = i_Kit.Picture(object, "Icon", i_Kit.coin, {0.0f, 0.5f}, {14.0f, 0.0f}, {84.0f, 84.0f});
+    auto& amount = i_Kit.Label(object, "Amount", "", 60, {1.0f, 0.5f}, {-24.0f, 4.0f}, {200.0f, 90.0f});
+    amount.SetHorizontalAlignment(engine::TextLabel::eHorizontalAlignment::Right);
+    auto& view = object.AddComponent<IntScriptableResourceTextView>();
+    view.m_Resource = i_Coins;
+    view.m_Icon = icon;
+    view.m_Text = amount;
+    return *icon.GetComponent<engine::RectTransform>();
+}
+
+void buildMap(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, const ScreenData& i_Data, GameScene& io_Game,
+              GameScreens& io_Screens)
+{
+    ScreenPanel& map = i_Kit.Screen(io_Canvas, "Map", false);
+    engine::SceneObject& root = map.GetSceneObject();
+    io_Screens.map = map;
+    coinCounter(i_Kit, root, io_Game.shared->coins, kTopLeft, {36.0f, kTopRow});
+    io_Screens.settings = i_Kit.MakeButton(root, "Settings", "\xE2\x9A\x99", eButton::Blue, kTopRight, {-36.0f, kTopRow}, {130.0f, 130.0f});
+    i_Kit.Label(root, "Title", "Brindle Link", 104, kTop, {0.0f, -190.0f}, {1000.0f, 150.0f})
+        .SetEffect(engine::TextLabel::eEffect::Outline, {0.11f, 0.05f, 0.22f, 0.85f}, {5.0f, 5.0f});
+
+    auto& column = MapColumn::Build(i_Kit, root, io_Game, i_Data.mapLevelsAhead);
+    io_Screens.mapButton = [&column](int i_Level) { return column.GetButton(i_Level); };
+    ScreenFlow& flow = *io_Screens.flow;
+    column.m_OnOpen.Bind(flow, &ScreenFlow::OpenLevel);
+    column.m_OnReplay.Bind(flow, &ScreenFlow::ReplayLevel);
+    flow.m_OnMapAfterWin.Bind(column, &MapColumn::MarkWin);
+    flow.m_OnMapRefresh.Bind(column, &MapColumn::Refresh);
+}
+
+// One boost's button: its icon, its uses on a badge or a plus to buy more,
+// a cross while it is selected, and a lock with its unlock level until the
+// player has reached that level.
+Button& boostButton(const ScreenKit& i_Kit, engine::SceneObject& io_Row, BoostBase& io_Boost, LevelFlow& i_Levels, float i_X)
+{
+    auto& button = i_Kit.MakeButton(io_Row, io_Boost.GetName(), "", eButton::Blue, kBottom, {i_X, 70.0f}, {250.0f, 250.0f});
+    engine::SceneObject& object = button.GetSceneObject();
+    auto& icon = i_Kit.Picture(object, "Icon", io_Boost.Icon, kCentre, {0.0f, 8.0f}, {170.0f, 170.0f});
+    auto& badge = i_Kit.Picture(object, "Uses", i_Kit.coin, {1.0f, 1.0f}, {10.0f, 10.0f}, {96.0f, 96.0f});
+    auto& uses = i_Kit.Label(badge.GetSceneObject(), "Count", "", 48, kCentre, {0.0f, 2.0f}, {90.0f, 80.0f});
+    auto& plus = i_Kit.Label(object, "Buy", "+", 110, {1.0f, 1.0f}, {14.0f, 22.0f}, {110.0f, 130.0f});
+    plus.SetColor({0.55f, 1.0f, 0.45f, 1.0f});
+    auto& cancel = i_Kit.Label(object, "Cancel", "\xE2\x9C\x95", 120, kCentre, {0.0f, 8.0f}, {200.0f, 200.0f});
+    cancel.SetColor({1.0f, 0.45f, 0.45f, 1.0f});
+    cancel.GetSceneObject().SetActive(false);
+    auto& lock = i_Kit.Picture(object, "Lock", i_Kit.lock, kCentre, {0.0f, 30.0f}, {130.0f, 130.0f});
+    i_Kit.Label(lock.GetSceneObject(), "Level", "LVL " + std::to_string(io_Boost.UnlockLevel), 44, kBottom, {0.0f, -70.0f},
+                {200.0f, 60.0f});
+
+    const auto showUses = [&badge, &uses, &plus](int i_Uses) {
+        badge.GetSceneObject().SetActive(i_Uses > 0);
+        plus.GetSceneObject().SetActive(i_Uses <= 0);
+        uses.SetText(std::to_string(i_Uses));
+    };
+    showUses(io_Boost.RemainingUses.GetValue());
+    io_Boost.RemainingUses.OnValueChanged.BindCall(button, showUses);
+    io_Boost.OnSelect.BindCall(button, [&cancel, &icon] {
+        cancel.GetSceneObject().SetActive(true);
+        icon.SetColor({1.0f, 1.0f, 1.0f, 0.35f});
+    });
+    io_Boost.OnDeselect.BindCall(button, [&cancel, &icon] {
+        cancel.GetSceneObject().SetActive(false);
+        icon.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+    });
+    // Locked until the level it unlocks at is played: the lock shows and taps do nothing.
+    const auto showLock = [&button, &lock, &icon, &badge, &plus, &io_Boost, &i_Levels](auto&&...) {
+        const bool locked = i_Levels.m_SelectedLevelIndex->GetValue() + 1 < io_Boost.UnlockLevel;
+        lock.GetSceneObject().SetActive(locked);
+        icon.GetSceneObject().SetActive(!locked);
+        if (locked) {
+            badge.GetSceneObject().SetActive(false);
+            plus.GetSceneObject().SetActive(false);
+        } else {
+            badge.GetSceneObject().SetActive(io_Boost.RemainingUses.GetValue() > 0);
+            plus.GetSceneObject().SetActive(io_Boost.RemainingUses.GetValue() <= 0);
+        }
+        button.SetInteractable(!locked);
+    };
+    i_Levels.m_OnLevelStart.BindCall(button, showLock);
+    button.OnClick.Bind(io_Boost, &BoostBase::TrySelect);
+    return button;
+}
+
+void buildHud(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameScene& io_Game, GameScreens& io_Screens,
+              TransformRuntimeScriptableVariable& o_CoinTarget)
+{
+    ScreenPanel& hud = i_Kit.Screen(io_Canvas, "Play", false);
+    engine::SceneObject& root = hud.GetSceneObject();
+    io_Screens.hud = hud;
+    // The goal bar fades with the play screen and scales with the canvas.
+    io_Game.goalBar.panel->GetTransform().GetParent()->SetParent(&root.GetTransform(), false);
+
+    io_Screens.pause = i_Kit.MakeButton(root, "Pause", "II", eButton::Blue, kTopLeft, {36.0f, kTopRow}, {130.0f, 130.0f});
+    auto& level = i_Kit.Label(root, "Level", "", 44, kTopLeft, {36.0f, kTopRow - 140.0f}, {200.0f, 60.0f});
+    io_Game.levels->m_OnLevelStart.BindCall(level, [&level, shared = io_Game.shared] {
+        level.SetText("Level " + std::to_string(shared->selectedLevel.GetValue() + 1));
+    });
+    auto& coins = coinCounter(i_Kit, root, io_Game.shared->coins, kTopRight, {-36.0f, kTopRow - 150.0f});
+    o_CoinTarget.SetValue(&coins.GetTransform());
+
+    auto& row = i_Kit.Object("Boost Row", root);
+    ScreenKit::Place(row, kBottom, {0.0f, 0.0f}, {1080.0f, 390.0f});
+    BoostsAndCombos& powers = *io_Game.powers;
+    const std::array<BoostBase*, 3> boosts{&powers.bomb, &powers.hammer, &powers.shuffle};
+    for (std::size_t i = 0; i < boosts.size(); ++i) {
+        io_Screens.boostButtons[i] = boostButton(i_Kit, row, *boosts[i], *io_Game.levels, (static_cast<float>(i) - 1.0f) * 320.0f);
+    }
+}
+
+// The banner a level starts with: its number and its goals (icon and amount).
+void buildBanner(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameScene& io_Game, GameScreens& io_Screens)
+{
+    const ScreenKit::Modal modal = i_Kit.ModalCard(io_Canvas, "Level Start", 560.0f, 120.0f);
+    ScreenPanel& banner = modal.screen;
+    engine::SceneObject& card = modal.card;
+    engine::TextLabel& title = modal.title;
+    io_Screens.banner = banner;
+    i_Kit.Label(card, "Subtitle", "Collect", 52, kTop, {0.0f, -170.0f}, {800.0f, 70.0f});
+    auto& goals = i_Kit.Object("Goals", card);
+    ScreenKit::Place(goals, kBottom, {0.0f, 60.0f}, {800.0f, 220.0f});
+    auto& row = goals.AddComponent<engine::HorizontalLayoutGroup>();
+    row.spacing = 30.0f;
+    row.childAlignment = engine::LayoutGroup::eAlignment::MiddleCenter;
+    const ScreenKit* kit = &i_Kit;
+    banner.m_OnShow.BindCall(banner, [kit, &title, &goals, shared = io_Game.shared] {
+        title.SetText("Level " + std::to_string(shared->selectedLevel.GetValue() + 1));
+        engine::Scene& scene = goals.GetScene();
+        for (std::size_t i = goals.GetTransform().GetChildCount(); i > 0; --i) {
+            scene.Destroy(goals.GetTransform().GetChild(i - 1).GetSceneObject());
+        }
+        for (const auto& goal : shared->goals.Items) {
+            if (!goal) {
+                continue;
+            }
+            auto& slot = kit->Object("Goal", goals);
+            ScreenKit::Place(slot, kCentre, {0.0f, 0.0f}, {170.0f, 220.0f});
+            kit->Picture(slot, "Icon", goal->GetType()->GetIcon(), kTop, {0.0f, 0.0f}, {130.0f, 130.0f});
+            kit->Label(slot, "Amount", std::to_string(goal->GetRequiredAmount().GetValue()), 60, kBottom, {0.0f, 0.0f},
+                       {170.0f, 80.0f});
+        }
+    });
+}
+
+QuillfenSDK::Toggle& settingToggle(const ScreenKit& i_Kit, engine::SceneObject& io_Card, const std::string& i_Name, float i_Y,
+                                   QuillfenSDK::BoolVariable& io_Switch)
+{
+    auto& toggle = i_Kit.MakeToggle(io_Card, i_Name, {0.0f, i_Y});
+    // The toggle keeps its record under the switch's key, and the switch follows it.
+    toggle.IsOn.m_Value = io_Switch.m_Value;
+    toggle.IsOn.SaveKey = io_Switch.SaveKey;
+    toggle.IsOn.AutoSave = io_Switch.AutoSave;
+    toggle.OnToggleOn.BindCall(toggle, [&io_Switch] { io_Switch.SetValue(true); });
+    toggle.OnToggleOff.BindCall(toggle, [&io_Switch] { io_Switch.SetValue(false); });
+    return toggle;
+}
+
+void buildPause(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameScene& io_Game, GameScreens& io_Screens)
+{
+    const ScreenKit::Modal modal = i_Kit.ModalCard(io_Canvas, "Pause", 1180.0f);
+    ScreenPanel& panel = modal.screen;
+    engine::SceneObject& card = modal.card;
+    engine::TextLabel& title = modal.title;
+    io_Screens.pausePanel = panel;
+    title.SetText("Settings");
+    Feedback& feedback = *io_Game.feedback;
+    io_Screens.toggles[0] = settingToggle(i_Kit, card, "Sound", -240.0f, feedback.soundSwitch);
+    io_Screens.toggles[1] = settingToggle(i_Kit, card, "Music", -400.0f, feedback.musicSwitch);
+    io_Screens.toggles[2] = settingToggle(i_Kit, card, "Haptics", -560.0f, feedback.hapticsSwitch);
+    io_Screens.resume = i_Kit.MakeButton(card, "Resume", "Resume", eButton::Green, kBottom, {0.0f, 230.0f}, {600.0f, 150.0f});
+    io_Screens.pauseToMap = i_Kit.MakeButton(card, "To Map", "Map", eButton::Gold, kBottom, {0.0f, 60.0f}, {600.0f, 150.0f});
+}
+
+void buildWin(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, const ScreenData& i_Data, GameScene& io_Game,
+              GameScreens& io_Screens, TransformRuntimeScriptableVariable& i_CoinTarget)
+{
+    engine::AssetLibrary& assets = i_Kit.GetEngine().GetAssets();
+    const ScreenKit::Modal modal = i_Kit.ModalCard(io_Canvas, "Win", 900.0f);
+    ScreenPanel& panel = modal.screen;
+    engine::SceneObject& card = modal.card;
+    engine::TextLabel& title = modal.title;
+    io_Screens.win = panel;
+    i_Kit.Label(card, "Praise", "Well linked!", 60, kTop, {0.0f, -190.0f}, {800.0f, 80.0f});
+    auto& chest = i_Kit.Picture(card, "Reward Coin", i_Kit.coin, kCentre, {-110.0f, 20.0f}, {150.0f, 150.0f});
+    auto& reward = i_Kit.Label(card, "Reward", "", 96, kCentre, {90.0f, 24.0f}, {280.0f, 140.0f});
+    io_Screens.continueButton = i_Kit.MakeButton(card, "Continue", "Continue", eButton::Green, kBottom, {0.0f, 60.0f}, {600.0f, 160.0f});
+
+    // The reward flies to the coin counter in chunks, each credited as it lands.
+    auto& from = assets.Create<TransformRuntimeScriptableVariable>("Reward Spawn Point");
+    from.SetValue(&chest.GetTransform());
+    auto& flights = i_Kit.Object("Coin Flights", io_Canvas);
+    ScreenKit::Fill(flights);
+    auto& parent = assets.Create<TransformRuntimeScriptableVariable>("Reward Flights");
+    parent.SetValue(&flights.GetTransform());
+    auto& burst = assets.Create<BurstScriptableTween>("Reward Coin Burst");
+    auto& move = assets.Create<MoveScriptableTween>("Reward Coin Move");
+    TuneFlight(i_Data.coinFlight, burst, move);
+    const engine::Ref<LevelFlow> levels = io_Game.levels;
+    auto& coin = assets.Create<engine::Template>("Reward Coin", [&burst, &move, levels](engine::SceneObject& io_Root) {
+        ScreenKit::Place(io_Root, {0.0f, 0.0f}, {0.0f, 0.0f}, {80.0f, 80.0f});
+        auto& feedback = io_Root.AddComponent<RewardCoinFeedback>();
+        feedback.m_BurstTween = &burst;
+        feedback.m_MoveTween = &move;
+        feedback.m_Image = io_Root.AddComponent<engine::UIImage>();
+        feedback.m_Image->SetRaycastTarget(false);
+        feedback.m_Levels = levels;
+        io_Root.AddComponent<ScreenPointFollower>();
+    });
+    auto& payout = panel.GetSceneObject().AddComponent<IntDevider>();
+    payout.m_MinChunkValue = i_Data.coinChunkMin;
+    payout.m_MaxChunkValue = i_Data.coinChunkMax;
+    payout.m_DoDynamicDevision = true;
+    payout.m_Intervals = i_Data.coinInterval;
+    auto& spawner = panel.GetSceneObject().AddComponent<IntScriptableResourceFeedbackSpawner>();
+    spawner.m_Resource = io_Game.shared->coins;
+    spawner.m_Template = engine::ComponentTemplate<IntResourceCollectFeedback>(coin);
+    spawner.m_Parent = parent;
+    spawner.m_SpawnPoint = from;
+    spawner.m_DestinationPoint = i_CoinTarget;
+    payout.m_OnDevide.Bind(spawner, &IntScriptableResourceFeedbackSpawner::spawn);
+
+    // The spawner reads world positions: its points stand where their rectangles are seen.
+    const auto placeAtRect = [](const TransformRuntimeScriptableVariable& i_Point) {
+        engine::Transform& transform = *i_Point.GetValue();
+        transform.SetPosition(transform.GetSceneObject().GetComponent<engine::RectTransform>()->GetWorldCenter());
+    };
+    panel.m_OnShown.BindCall(panel, [&payout, &from, &i_CoinTarget, placeAtRect, levels] {
+        placeAtRect(from);
+        placeAtRect(i_CoinTarget);
+        payout.Devide(levels->m_PendingReward.GetValue());
+    });
+    panel.m_OnShow.BindCall(panel, [&title, &reward, shared = io_Game.shared, levels] {
+        title.SetText("Level " + std::to_string(shared->selectedLevel.GetValue() + 1) + " done!");
+        reward.SetText("+" + std::to_string(levels->GetLastReward()));
+    });
+    // Leaving before every coin has landed credits the rest at once.
+    panel.m_OnHidden.BindCall(panel, [&flights, &payout, levels] {
+        engine::tween::KillTweensOf(payout);
+        for (std::size_t i = flights.GetTransform().GetChildCount(); i > 0; --i) {
+            flights.GetTransform().GetChild(i - 1).GetSceneObject().SetActive(false);
+        }
+        levels->PayReward(levels->m_PendingReward.GetValue());
+    });
+}
+
+void buildLose(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameScene& io_Game, GameScreens& io_Screens)
+{
+    const ScreenKit::Modal modal = i_Kit.ModalCard(io_Canvas, "Lose", 820.0f);
+    ScreenPanel& panel = modal.screen;
+    engine::SceneObject& card = modal.card;
+    engine::TextLabel& title = modal.title;
+    io_Screens.lose = panel;
+    auto& message = i_Kit.Label(card, "Message", "The chain reached the end of the track.", 52, kTop, {0.0f, -200.0f},
+                                {760.0f, 160.0f});
+    message.SetWrap(true);
+    io_Screens.retry = i_Kit.MakeButton(card, "Retry", "Try again", eButton::Green, kBottom, {0.0f, 240.0f}, {600.0f, 160.0f});
+    io_Screens.loseToMap = i_Kit.MakeButton(card, "To Map", "Map", eButton::Gold, kBottom, {0.0f, 60.0f}, {600.0f, 150.0f});
+    panel.m_OnShow.BindCall(panel, [&title, shared = io_Game.shared] {
+        title.SetText("Level " + std::to_string(shared->selectedLevel.GetValue() + 1) + " lost");
+    });
+}
+
+// The purchase page: the boost, what a pack gives and costs, and the buy
+// button, greyed with the reason when the coins do not reach.
+void buildPurchase(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameScene& io_Game, GameScreens& io_Screens)
+{
+    const ScreenKit::Modal modal = i_Kit.ModalCard(io_Canvas, "Purchase", 1160.0f);
+    ScreenPanel& panel = modal.screen;
+    engine::SceneObject& card = modal.card;
+    engine::TextLabel& name = modal.title;
+    io_Screens.purchase = panel;
+    SharedAssets& shared = *io_Game.shared;
+    auto& icon = i_Kit.Picture(card, "Icon", {}, kTop, {0.0f, -190.0f}, {240.0f, 240.0f});
+    auto& description = i_Kit.Label(card, "Description", "", 46, kTop, {0.0f, -450.0f}, {760.0f, 150.0f});
+    description.SetWrap(true);
+    auto& pack = i_Kit.Label(card, "Pack", "", 60, kTop, {0.0f, -610.0f}, {760.0f, 80.0f});
+    io_Screens.buy = i_Kit.MakeButton(card, "Buy", "Buy", eButton::Green, kBottom, {0.0f, 300.0f}, {600.0f, 160.0f});
+    auto& price = ScreenKit::LabelOf(*io_Screens.buy);
+    auto& reason = i_Kit.Label(card, "Reason", "", 42, kBottom, {0.0f, 220.0f}, {760.0f, 70.0f});
+    reason.SetColor({1.0f, 0.62f, 0.58f, 1.0f});
+    io_Screens.buyReason = reason;
+    io_Screens.closePurchase = i_Kit.MakeButton(card, "Close", "Not now", eButton::Red, kBottom, {0.0f, 50.0f}, {500.0f, 140.0f});
+
+    Button& buy = *io_Screens.buy;
+    const auto refresh = [&shared, &buy, &reason](auto&&...) {
+        const int coins = shared.coins.RemainingAmount.GetValue();
+        const int cost = shared.purchaseBoostPrice.GetValue();
+        buy.SetInteractable(coins >= cost);
+        reason.SetText(coins >= cost ? "" : "Not enough coins: " + std::to_string(cost - coins) + " more needed");
+    };
+    panel.m_OnShow.BindCall(panel, [&, refresh] {
+        name.SetText(shared.purchaseBoostName.GetValue());
+        icon.SetSprite(shared.purchaseBoostIcon.GetValue());
+        description.SetText(shared.purchaseBoostDescription.GetValue());
+        pack.SetText("+" + std::to_string(shared.purchaseBoostAmount.GetValue()) + " uses");
+        price.SetText("Buy for " + std::to_string(shared.purchaseBoostPrice.GetValue()));
+        refresh();
+    });
+    shared.coins.RemainingAmount.OnValueChanged.BindCall(panel, refresh);
+    buy.OnClick.BindCall(buy, [&shared, flow = io_Screens.flow] {
+        const int cost = shared.purchaseBoostPrice.GetValue();
+        BoostBase* boost = shared.purchaseBoost.GetValue().Get();
+        if (!boost || shared.coins.RemainingAmount.GetValue() < cost) {
+            return;
+        }
+        shared.coins.RemainingAmount.SetValue(shared.coins.RemainingAmount.GetValue() - cost);
+        boost->AddUses();
+        flow->ClosePurchase();
+    });
+}
+
+} // namespace
+
+GameScreens GameScreens::Build(engine::Engine& io_Engine, const ScreenData& i_Data, GameScene& io_Game)
+{
+    engine::Scene& scene = io_Engine.GetScene();
+    const ScreenKit& kit = *io_Game.screenKit;
+    GameScreens screens;
+    io_Game.shared->coins.Icon = kit.coin;
+    auto& coinTarget = io_Engine.GetAssets().Create<TransformRuntimeScriptableVariable>("Coin Counter");
+
+    scene.Build("Screens", [&](engine::SceneObject& io_Root) {
+        io_Root.SetLayer(engine::layers::kUI);
+        screens.canvas = ScreenKit::Fill(io_Root);
+        io_Root.AddComponent<engine::Canvas>().sortingOrder = 10;
+        io_Root.AddComponent<engine::CanvasScaler>().matchWidthOrHeight = 1.0f;
+
+        auto& flow = io_Root.AddComponent<ScreenFlow>();
+        screens.flow = flow;
+        flow.m_Levels = io_Game.levels;
+        auto& stop = io_Root.AddComponent<TimeScaleSetter>();
+        stop.m_UseTween = false;
+        flow.m_Stop = stop;
+        auto& slow = io_Root.AddComponent<TimeScaleSetter>();
+        slow.m_TransitionDuration = i_Data.slowdownSeconds;
+        flow.m_SlowDown = slow;
+
+        buildMap(kit, io_Root, i_Data, io_Game, screens);
+        buildHud(kit, io_Root, io_Game, screens, coinTarget);
+        buildBanner(kit, io_Root, io_Game, screens);
+        buildPause(kit, io_Root, io_Game, screens);
+        buildWin(kit, io_Root, i_Data, io_Game, screens, coinTarget);
+        buildLose(kit, io_Root, io_Game, screens);
+        buildPurchase(kit, io_Root, io_Game, screens);
+        for (const auto& screen : screens.All()) {
+            screen->m_FadeSeconds = i_Data.fadeSeconds;
+        }
+        flow.m_Map = screens.map;
+        flow.m_Hud = screens.hud;
+        flow.m_Banner = screens.banner;
+        flow.m_Pause = screens.pausePanel;
+        flow.m_Win = screens.win;
+        flow.m_Lose = screens.lose;
+        flow.m_Purchase = screens.purchase;
+
+        const auto delayed = [&](float i_Delay, ScreenPanel& io_Panel) -> DelayedAction& {
+            auto& action = io_Root.AddComponent<DelayedAction>();
+            action.m_Delay = i_Delay;
+            action.m_Action.Bind(io_Panel, &ScreenPanel::Show);
+            return action;
+        };
+        flow.m_WinDelay = delayed(i_Data.endPanelDelay, *screens.win);
+        flow.m_LoseDelay = delayed(i_Data.endPanelDelay, *screens.lose);
+        auto& bannerTimer = io_Root.AddComponent<DelayedAction>();
+        bannerTimer.m_Delay = i_Data.bannerSeconds;
+        bannerTimer.m_Action.Bind(flow, &ScreenFlow::EndBanner);
+        flow.m_BannerTimer = bannerTimer;
+
+        // The touches.
+        screens.settings->OnClick.Bind(*screens.pausePanel, &ScreenPanel::Show);
+        screens.pause->OnClick.Bind(flow, &ScreenFlow::Pause);
+        screens.resume->OnClick.Bind(flow, &ScreenFlow::Resume);
+        screens.pauseToMap->OnClick.Bind(flow, &ScreenFlow::PauseToMap);
+        screens.continueButton->OnClick.Bind(flow, &ScreenFlow::Continue);
+        screens.retry->OnClick.Bind(flow, &ScreenFlow::Retry);
+        screens.loseToMap->OnClick.Bind(flow, &ScreenFlow::LoseToMap);
+        screens.closePurchase->OnClick.Bind(flow, &ScreenFlow::ClosePurchase);
+        io_Game.shared->openBoostPurchasePage.m_OnEventRaised.Bind(flow, &ScreenFlow::OpenPurchase);
+
+        LevelFlow& levels = *io_Game.levels;
+        levels.m_OnLevelStart.Bind(flow, &ScreenFlow::OnLevelStarted);
+        levels.m_OnLevelComplete.Bind(flow, &ScreenFlow::OnLevelWon);
+        levels.m_OnLevelFail.Bind(flow, &ScreenFlow::OnLevelLost);
+    });
+    return screens;
+}
+
+} // namespace BrindleLink::Content
