@@ -165,6 +165,7 @@ void buildBanner(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameSce
     io_Screens.banner = banner;
     i_Kit.Label(card, "Subtitle", "Collect", 52, kTop, {0.0f, -170.0f}, {800.0f, 70.0f});
     auto& goals = i_Kit.Object("Goals", card);
+    io_Screens.bannerGoals = goals;
     ScreenKit::Place(goals, kBottom, {0.0f, 60.0f}, {800.0f, 220.0f});
     auto& row = goals.AddComponent<engine::HorizontalLayoutGroup>();
     row.spacing = 30.0f;

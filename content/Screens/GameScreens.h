@@ -41,6 +41,7 @@ struct GameScreens {
     std::array<engine::Ref<QuillfenSDK::Button>, 3> boostButtons; // bomb, hammer, shuffle
 
     engine::Ref<ScreenPanel> banner;
+    engine::Ref<engine::SceneObject> bannerGoals; // the goals' row, made again for each level
 
     engine::Ref<ScreenPanel> pausePanel;
     engine::Ref<QuillfenSDK::Button> resume;

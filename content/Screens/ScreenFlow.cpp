@@ -20,14 +20,22 @@ void ScreenFlow::OpenLevel()
     LevelFlow& levels = RequiredReference(m_Levels, *this, "m_Levels");
     m_Map->Hide();
     m_Hud->Show();
+    cancelEndPanels();
     levels.SelectReached();
     levels.Play();
+}
+
+void ScreenFlow::cancelEndPanels()
+{
+    m_WinDelay->Cancel();
+    m_LoseDelay->Cancel();
 }
 
 void ScreenFlow::ReplayLevel(int i_Level)
 {
     m_Map->Hide();
     m_Hud->Show();
+    cancelEndPanels();
     RequiredReference(m_Levels, *this, "m_Levels").Replay(i_Level);
 }
 
@@ -97,6 +105,7 @@ void ScreenFlow::Continue()
 void ScreenFlow::Retry()
 {
     m_Lose->Hide();
+    cancelEndPanels();
     RequiredReference(m_Levels, *this, "m_Levels").Play();
 }
 
@@ -122,6 +131,7 @@ void ScreenFlow::toMap(bool i_AfterWin)
 {
     LevelFlow& levels = RequiredReference(m_Levels, *this, "m_Levels");
     m_BannerTimer->Cancel();
+    cancelEndPanels();
     m_Banner->Hide();
     m_Stop->InstantRevert();
     m_SlowDown->InstantRevert();

@@ -60,6 +60,8 @@ protected:
 private:
     void toMap(bool i_AfterWin);
     void resumeClock();
+    // A panel still to come for a level that was left meanwhile stays away.
+    void cancelEndPanels();
 };
 
 } // namespace BrindleLink::Content

@@ -8,6 +8,7 @@
 #include "engine/scene/SceneObject.h"
 #include "sdk/Scripts/UI/Feedbacks/CollectableTypeCollectFeedback.h"
 #include "support/EngineFixture.h"
+#include "content/support/OpenLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -29,6 +30,7 @@ protected:
 
     void SetUp() override
     {
+        testsupport::OpenLevel(*game);
         RunFrames(1);
         // Balls enough on the track to collect from.
         for (int i = 0; i < 40 && game->shared->collectables.GetItemCount() < 8; ++i) {
@@ -175,8 +177,8 @@ protected:
         const engine::SceneObject* level = game->builder->GetLevelTemplateInstance().Get();
         std::function<void(const engine::Transform&)> walk = [&](const engine::Transform& i_Transform) {
             const engine::SceneObject& object = i_Transform.GetSceneObject();
-            // The level, and the goal bar's slots, which each level replaces by design.
-            if (&object == level || &object == &game->goalBar.slots->GetSceneObject()) {
+            // The level, and the goal bar's slots and the start banner's goals, which each level replaces by design.
+            if (&object == level || &object == &game->goalBar.slots->GetSceneObject() || &object == game->screens.bannerGoals.Get()) {
                 return;
             }
             found.insert(&object);
@@ -231,6 +233,8 @@ TEST_P(LevelEnd, LeavesNothingItSpawned)
     EXPECT_FALSE(game->linkVisuals->GetTransformLinks().empty()) << "the held link's lines";
 
     GetParam().end(*game->levels);
+    RunFrames(3);
+    game->screens.flow->OpenLevel(); // from the map, as a player would after the panel
     RunFrames(3);
     ASSERT_EQ(game->levels->GetLevelsStarted(), 2) << "the next level is on";
     std::string survivors;

@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "sdk/Scripts/Systems/Link_System/TransformLink.h"
 #include "support/EngineFixture.h"
+#include "content/support/OpenLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ protected:
 
     void SetUp() override
     {
+        testsupport::OpenLevel(game);
         RunFrames(1);
         for (int i = 0; i < 40 && game.shared->linkables.GetItemCount() < 8; ++i) {
             RunFrames(30);
@@ -98,9 +100,11 @@ INSTANTIATE_TEST_SUITE_P(
                       PressCase{"TheEmptyFieldBelowTheTrack",
                                 [](const GameScene& g) {
                                     const auto& screen = g.camera->GetScene().GetScreen();
-                                    return engine::Vector2(static_cast<float>(screen.GetWidth()) * 0.2f, static_cast<float>(screen.GetHeight()) * 0.05f);
+                                    // Over the boost row's buttons, under the track.
+                                    return engine::Vector2(static_cast<float>(screen.GetWidth()) * 0.2f, static_cast<float>(screen.GetHeight()) * 0.155f);
                                 },
                                 true},
+                      PressCase{"ABoostButton", [](const GameScene& g) { return g.screens.boostButtons[0]->GetComponent<engine::RectTransform>()->GetScreenRect().Center(); }, false},
                       PressCase{"JustUnderTheGoalBar", [](const GameScene& g) { return g.goalBar.panel->GetScreenRect().Center() - engine::Vector2(0.0f, g.goalBar.panel->GetScreenRect().Size().y * 0.5f + 6.0f); }, true}),
     [](const auto& i_Info) { return std::string(i_Info.param.name); });
 
