@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "content/Screens/ScreenStage.h"
 #include "engine/storage/KeyValueStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -32,6 +34,7 @@ constexpr Option kOptions[] = {
     {"--analytics", "", "print the recorded analytics reports (beside the store) and exit"},
     {"--stats", "", "print resident memory and scene objects at the first, middle and last frame"},
     {"--strength", "NAME", "with --autoplay: the autoplayer's authored strength (default: full)"},
+    {"--screen", "NAME", "open on a screen: map, level-start, play, pause, win, lose or purchase (default: map)"},
     {"--record", "FILE", "write the session (seed, content digest, every frame's touches) to FILE"},
     {"--replay", "FILE", "play a recorded session back (windowed, or with --headless)"},
     {"--verify", "", "with --replay: print the final state's digest, exit 1 if it differs from the recorded one"},
@@ -148,6 +151,16 @@ CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Argume
             }
         } else if (name == "--strength") {
             options.strength = std::string(value);
+        } else if (name == "--screen") {
+            const auto& screens = Content::ScreenStage::Names();
+            if (std::find(screens.begin(), screens.end(), value) == screens.end()) {
+                std::string known;
+                for (const std::string& screen : screens) {
+                    known += (known.empty() ? "" : ", ") + screen;
+                }
+                throw CommandLineError("--screen: '" + echo(value) + "' is not a screen (there are: " + known + ")");
+            }
+            options.screen = std::string(value);
         } else if (name == "--record" || name == "--replay") {
             if (value.empty()) {
                 throw CommandLineError(std::string(name) + ": the file name is empty");
@@ -202,13 +215,17 @@ CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Argume
         throw CommandLineError("--strength goes with --autoplay");
     }
     // A recording holds the seed, the starting store and every touch.
-    for (const char* held : {"--record", "--autoplay", "--seed", "--level", "--store", "--report"}) {
+    for (const char* held : {"--record", "--autoplay", "--seed", "--level", "--store", "--report", "--screen"}) {
         if (!options.replay.empty() && given(held)) {
             throw CommandLineError(std::string("--replay cannot be combined with ") + held + " (the recording decides it)");
         }
     }
+    // A recording keeps touches, and opening a screen is none.
+    if (given("--screen") && given("--record")) {
+        throw CommandLineError("--screen cannot be combined with --record (a recording starts on the map)");
+    }
     if (!options.report.empty()) {
-        for (const char* played : {"--record", "--autoplay", "--frames", "--screenshot", "--level", "--seed", "--store"}) {
+        for (const char* played : {"--record", "--autoplay", "--frames", "--screenshot", "--level", "--seed", "--store", "--screen"}) {
             if (given(played)) {
                 throw CommandLineError(std::string("--report plays by itself; it cannot be combined with ") + played);
             }

@@ -28,6 +28,7 @@ struct CommandLineOptions {
     bool analytics = false; // print the recorded analytics reports instead of playing
     bool stats = false;     // print the run's figures at its first, middle and last frame
     std::string strength;   // the autoplayer's strength by name; empty: full strength
+    std::string screen;     // the screen to open the game on (ScreenStage); empty: the map
 
     // The difficulty report instead of a game.
     std::string report; // "difficulty", or empty

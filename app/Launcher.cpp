@@ -3,6 +3,7 @@
 #include "content/Autoplayer.h"
 #include "content/CollectTally.h"
 #include "content/Game.h"
+#include "content/Screens/ScreenStage.h"
 #include "content/SessionDigest.h"
 #include "app/DifficultyReport.h"
 #include "app/Recording.h"
@@ -154,7 +155,7 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
             game.GetStore().SetInt(key, value);
         }
     }
-    const Content::GameScene scene = Content::BuildGame(game);
+    Content::GameScene scene = Content::BuildGame(game);
     if (options.level > 0) {
         scene.levels->m_ReachedLevel.SetValue(options.level - 1);
     }
@@ -253,6 +254,9 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
         renderer.RequestCapture();
     }
     run.afterFrame = [&](engine::Engine& io_Engine, std::uint64_t i_Frame) {
+        if (i_Frame == 1 && !options.screen.empty()) {
+            Content::ScreenStage::Show(scene, options.screen);
+        }
         if (options.stats && (i_Frame == 1 || (options.frames > 2 && i_Frame == options.frames / 2))) {
             printStats(o_Output, i_Frame == 1 ? "first" : "middle", i_Frame, io_Engine);
         }

@@ -322,12 +322,7 @@ engine::Ref<QuillfenSDK::Button> Autoplayer::screenButton()
 {
     const GameScreens& screens = m_Game.screens;
     if (ready(screens.purchase)) {
-        const bool buy = screens.buy->GetIsInteractable();
-        if (buy) {
-            ++m_BoostsBought;
-            m_CoinsSpent += m_Game.shared->purchaseBoostPrice.GetValue();
-        }
-        return buy ? screens.buy : screens.closePurchase;
+        return screens.buy->GetIsInteractable() ? screens.buy : screens.closePurchase;
     }
     if (ready(screens.win)) {
         return screens.continueButton;
@@ -354,6 +349,11 @@ void Autoplayer::tapButton(engine::TouchTracker& io_Touches)
     }
     if (m_ButtonDown) {
         io_Touches.Up(kFinger, m_Finger);
+        // The tap lands in the frame about to run: a buy button that takes it spends the price.
+        if (m_Button == m_Game.screens.buy && m_Button->GetIsInteractable()) {
+            ++m_BoostsBought;
+            m_CoinsSpent += m_Game.shared->purchaseBoostPrice.GetValue();
+        }
     }
     m_ButtonDown = false;
     m_Button.Reset();

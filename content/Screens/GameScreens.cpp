@@ -84,7 +84,7 @@ Button& boostButton(const ScreenKit& i_Kit, engine::SceneObject& io_Row, BoostBa
     auto& button = i_Kit.MakeButton(io_Row, io_Boost.GetName(), "", eButton::Blue, kBottom, {i_X, 70.0f}, {250.0f, 250.0f});
     engine::SceneObject& object = button.GetSceneObject();
     auto& icon = i_Kit.Picture(object, "Icon", io_Boost.Icon, kCentre, {0.0f, 8.0f}, {170.0f, 170.0f});
-    auto& badge = i_Kit.Picture(object, "Uses", i_Kit.coin, {1.0f, 1.0f}, {10.0f, 10.0f}, {96.0f, 96.0f});
+    auto& badge = i_Kit.Picture(object, "Uses", i_Kit.badge, {1.0f, 1.0f}, {10.0f, 10.0f}, {96.0f, 96.0f});
     auto& uses = i_Kit.Label(badge.GetSceneObject(), "Count", "", 48, kCentre, {0.0f, 2.0f}, {90.0f, 80.0f});
     auto& plus = i_Kit.Label(object, "Buy", "+", 110, {1.0f, 1.0f}, {14.0f, 22.0f}, {110.0f, 130.0f});
     plus.SetColor({0.55f, 1.0f, 0.45f, 1.0f});

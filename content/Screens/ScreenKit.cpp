@@ -58,6 +58,8 @@ ScreenKit::ScreenKit(engine::Engine& io_Engine, const Feedback& i_Feedback) : m_
                                                           {0.52f, 0.08f, 0.16f, 1});
     coin = assets.Create<engine::Sprite>("Screen Coin", ScreenArt::Coin(96));
     lock = assets.Create<engine::Sprite>("Screen Lock", ScreenArt::Lock(96));
+    badge = assets.Create<engine::Sprite>("Screen Badge",
+                                          engine::ProceduralArt::ShadedBall(96, {1.0f, 0.45f, 0.55f, 1.0f}, {0.70f, 0.06f, 0.24f, 1.0f}));
 
     m_Squeeze = assets.Create<QuillfenSDK::ButtonAnimationSettings>("Screen Button Squeeze");
     m_Squeeze->SetAnimationDuration(0.1f);

@@ -75,6 +75,7 @@ public:
     engine::Engine& GetEngine() const { return m_Engine; }
     engine::Ref<engine::Sprite> coin;
     engine::Ref<engine::Sprite> lock;
+    engine::Ref<engine::Sprite> badge; // a count on a button
     engine::Ref<engine::Sprite> panel;
     engine::Ref<engine::Sprite> inset;
 

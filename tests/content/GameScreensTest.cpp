@@ -1,0 +1,156 @@
+#include "content/Autoplayer.h"
+#include "content/Game.h"
+#include "engine/runtime/Engine.h"
+#include "support/EngineFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace BrindleLink::Content {
+namespace {
+
+// The whole game on a fresh store, played through its screens by touches.
+class GameScreensInPlay : public testsupport::EngineTest {
+protected:
+    static constexpr int kFinger = 4;
+    static constexpr std::uint64_t kMaxFrames = 5 * 60 * 60;
+
+    std::unique_ptr<GameScene> game = std::make_unique<GameScene>(BuildGame(Engine()));
+
+    // A finger's tap on a button: down one frame, up the next.
+    void Tap(const QuillfenSDK::Button& i_Button)
+    {
+        const engine::Vector2 at = i_Button.GetComponent<engine::RectTransform>()->GetScreenRect().Center();
+        Platform().GetTouches().Down(kFinger, at);
+        RunFrames(1);
+        Platform().GetTouches().Up(kFinger, at);
+        RunFrames(1);
+    }
+    // Runs frame by frame until i_Done holds (or gives up after five minutes of frames).
+    template <class F>
+    bool RunUntil(F i_Done)
+    {
+        for (std::uint64_t frames = 0; frames < kMaxFrames && !i_Done(); ++frames) {
+            RunFrames(1);
+        }
+        return i_Done();
+    }
+    int Stored(const std::string& i_Key, int i_Default) { return Engine().GetStore().GetInt(i_Key, i_Default); }
+};
+
+// The autoplayer starts on the map, opens level 1 by a tap, wins it,
+// continues to the map, where level 2 is the current one; the coins rose by
+// the authored reward of level 1 (less what it spent on boosts).
+TEST_F(GameScreensInPlay, TheAutoplayerWinsTheFirstLevelAndComesBackToTheMap)
+{
+    const GameScreens& screens = game->screens;
+    RunFrames(30);
+    ASSERT_TRUE(screens.map->IsReady()) << "the game opens on the map";
+    EXPECT_FALSE(screens.hud->IsShown());
+    ASSERT_TRUE(screens.mapButton(0));
+    EXPECT_TRUE(screens.mapButton(0)->GetIsInteractable()) << "level 1 is the current level";
+    ASSERT_TRUE(screens.mapButton(1));
+    EXPECT_FALSE(screens.mapButton(1)->GetIsInteractable()) << "level 2 is locked";
+
+    const int coins = game->shared->coins.RemainingAmount.GetValue();
+    EXPECT_EQ(coins, game->data.coins.start);
+    Autoplayer player(*game);
+    Platform().SetTouchScript(player.AsTouchScript());
+    ASSERT_TRUE(RunUntil([&] { return game->levels->GetLevelsWon() == 1; })) << "level 1 is won within five minutes";
+    EXPECT_EQ(game->levels->GetLevelsFailed(), 0);
+    ASSERT_TRUE(RunUntil([&] { return screens.map->IsReady(); })) << "continue leads back to the map";
+    Platform().SetTouchScript({});
+    RunFrames(2);
+
+    EXPECT_EQ(game->shared->selectedLevel.GetValue(), 1) << "the map shows level 2 as current";
+    EXPECT_TRUE(screens.mapButton(1)->GetIsInteractable());
+    EXPECT_FALSE(screens.mapButton(2)->GetIsInteractable());
+    EXPECT_TRUE(screens.mapButton(0)->GetIsInteractable()) << "level 1 can be replayed";
+    const int reward = game->screenData.rewards.at(0);
+    EXPECT_EQ(game->shared->coins.RemainingAmount.GetValue(), coins + reward - player.GetCoinsSpent());
+    EXPECT_EQ(Stored(game->data.coins.saveKey, -1), coins + reward - player.GetCoinsSpent()) << "kept in the store";
+    EXPECT_EQ(Stored(game->screenData.pendingRewardSaveKey, -1), 0) << "every coin of the reward landed";
+    EXPECT_EQ(Stored(game->data.levelSaveKey, -1), 1);
+}
+
+// A boost button without uses opens the purchase page; the buy button
+// spends the price and adds the pack, both kept in the store; with too few
+// coins the button is greyed and says why.
+TEST_F(GameScreensInPlay, APurchaseChangesCoinsAndUsesTogether)
+{
+    const GameScreens& screens = game->screens;
+    QuillfenSDK::BrindleLink::HammerBoost& hammer = game->powers->hammer;
+    hammer.RemainingUses.SetValue(0);
+    RunFrames(30);
+    Tap(*screens.mapButton(0));
+    ASSERT_TRUE(RunUntil([&] { return screens.hud->IsReady() && !screens.banner->IsShown(); })) << "level 1 is on";
+    const QuillfenSDK::Button& button = *screens.boostButtons[1];
+    ASSERT_TRUE(button.GetIsInteractable()) << "the hammer is unlocked from level 1";
+
+    const int coins = game->shared->coins.RemainingAmount.GetValue();
+    Tap(button);
+    ASSERT_TRUE(RunUntil([&] { return screens.purchase->IsReady(); })) << "the purchase page opened";
+    EXPECT_EQ(Engine().GetClock().GetTimeScale(), 0.0f) << "the game waits while the page is open";
+    EXPECT_TRUE(screens.buy->GetIsInteractable());
+    EXPECT_EQ(screens.buyReason->GetText(), "");
+    Tap(*screens.buy);
+    EXPECT_EQ(game->shared->coins.RemainingAmount.GetValue(), coins - game->data.hammer.price);
+    EXPECT_EQ(hammer.RemainingUses.GetValue(), game->data.hammer.packSize);
+    EXPECT_EQ(Stored(game->data.coins.saveKey, -1), coins - game->data.hammer.price);
+    EXPECT_EQ(Stored(game->data.hammer.uses.saveKey, -1), game->data.hammer.packSize);
+    ASSERT_TRUE(RunUntil([&] { return !screens.purchase->IsShown() && Engine().GetClock().GetTimeScale() == 1.0f; }))
+        << "the page closes and the game goes on";
+
+    // Too few coins: the page opens again, greyed, with the reason.
+    hammer.RemainingUses.SetValue(0);
+    game->shared->coins.RemainingAmount.SetValue(game->data.hammer.price - 1);
+    Tap(button);
+    ASSERT_TRUE(RunUntil([&] { return screens.purchase->IsReady(); }));
+    EXPECT_FALSE(screens.buy->GetIsInteractable());
+    EXPECT_NE(screens.buyReason->GetText().find("Not enough coins"), std::string::npos) << screens.buyReason->GetText();
+    Tap(*screens.buy);
+    EXPECT_EQ(game->shared->coins.RemainingAmount.GetValue(), game->data.hammer.price - 1) << "nothing is spent";
+    EXPECT_EQ(hammer.RemainingUses.GetValue(), 0) << "nothing is added";
+    Tap(*screens.closePurchase);
+    EXPECT_TRUE(RunUntil([&] { return !screens.purchase->IsShown(); }));
+}
+
+// The pause panel stops the game clock; its toggles switch sound, music and
+// haptics off, and they stay off after the engine restarts.
+TEST_F(GameScreensInPlay, SettingsSwitchedOffStayOffAfterARestart)
+{
+    const GameScreens& screens = game->screens;
+    RunFrames(30);
+    Tap(*screens.mapButton(0));
+    ASSERT_TRUE(RunUntil([&] { return screens.hud->IsReady() && !screens.banner->IsShown(); }));
+    EXPECT_EQ(Engine().GetClock().GetTimeScale(), 1.0f);
+    Tap(*screens.pause);
+    ASSERT_TRUE(RunUntil([&] { return screens.pausePanel->IsReady(); }));
+    EXPECT_EQ(Engine().GetClock().GetTimeScale(), 0.0f) << "paused";
+    for (const auto& toggle : screens.toggles) {
+        EXPECT_TRUE(toggle->IsOn.GetValue()) << toggle->GetSceneObject().GetName() << " starts on";
+        Tap(*toggle);
+        EXPECT_FALSE(toggle->IsOn.GetValue()) << toggle->GetSceneObject().GetName();
+    }
+    EXPECT_FALSE(game->feedback->soundOn->GetValue());
+    EXPECT_FALSE(game->feedback->musicOn->GetValue());
+    EXPECT_FALSE(game->feedback->hapticsOn->GetValue());
+    Tap(*screens.resume);
+    EXPECT_TRUE(RunUntil([&] { return !screens.pausePanel->IsShown() && Engine().GetClock().GetTimeScale() == 1.0f; }))
+        << "resumed";
+
+    game.reset();
+    Restart();
+    game = std::make_unique<GameScene>(BuildGame(Engine()));
+    RunFrames(2);
+    for (const auto& toggle : game->screens.toggles) {
+        EXPECT_FALSE(toggle->IsOn.GetValue()) << toggle->GetSceneObject().GetName() << " stays off";
+    }
+    EXPECT_FALSE(game->feedback->soundOn->GetValue());
+    EXPECT_FALSE(game->feedback->musicOn->GetValue());
+    EXPECT_FALSE(game->feedback->hapticsOn->GetValue());
+}
+
+} // namespace
+} // namespace BrindleLink::Content
