@@ -69,6 +69,7 @@ void addBackdrop(engine::Engine& io_Engine, const GameData& i_Data)
     auto& renderer = object.AddComponent<engine::SpriteRenderer>();
     renderer.SetSprite(&picture);
     renderer.SetSortingOrder(kBackdropOrder);
+    renderer.SetStatic(true);
 }
 
 void addTypes(engine::AssetLibrary& io_Assets, const GameData& i_Data, SharedAssets& io_Shared, GameScene& o_Game)

@@ -31,6 +31,7 @@ void addTrackLine(engine::SceneObject& io_Level, engine::SplineContainer& i_Spli
     line.SetWidth(i_Width);
     line.SetColor(i_Color);
     line.SetSortingOrder(i_Order);
+    line.SetStatic(true);
     auto& module = object.AddComponent<SplineLineRendererModule>();
     module.m_Spline = &i_Spline;
     module.m_LineRenderer = &line;
@@ -56,6 +57,7 @@ void addBridge(engine::SceneObject& io_Level, const engine::Spline& i_Spline, st
         line.SetWidth(width);
         line.SetColor(color);
         line.SetSortingOrder(order);
+        line.SetStatic(true);
         line.SetPositions(points);
     }
 }
@@ -106,7 +108,9 @@ engine::Template& LevelTemplate::Create(engine::AssetLibrary& io_Assets, const S
         }
         auto& end = scene.CreateObject("Track End", &io_Root);
         end.AddComponent<engine::SpriteRenderer>().SetSprite(parts.trackEnd);
-        end.GetComponent<engine::SpriteRenderer>()->SetSortingOrder(kTrackEndOrder);
+        auto& endPicture = *end.GetComponent<engine::SpriteRenderer>();
+        endPicture.SetSortingOrder(kTrackEndOrder);
+        endPicture.SetStatic(true);
         auto& sticker = end.AddComponent<SplineStickerModule>();
         sticker.m_Spline = &spline;
         sticker.m_T = 1.0f;

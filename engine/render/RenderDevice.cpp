@@ -155,6 +155,9 @@ RenderDevice::~RenderDevice()
     for (const auto& page : m_Pages) {
         SDL_DestroyTexture(page->texture);
     }
+    if (m_Layer) {
+        SDL_DestroyTexture(m_Layer);
+    }
     if (m_Target) {
         SDL_DestroyTexture(m_Target);
     }
@@ -295,8 +298,9 @@ void RenderDevice::release(const Entry& i_Entry)
     }
 }
 
-void RenderDevice::ForgetUnloadedSprites()
+bool RenderDevice::ForgetUnloadedSprites()
 {
+    bool forgot = false;
     for (auto it = m_Textures.begin(); it != m_Textures.end();) {
         const auto lifeline = it->second.lifeline.lock();
         if (lifeline && lifeline->alive) {
@@ -305,7 +309,41 @@ void RenderDevice::ForgetUnloadedSprites()
         }
         release(it->second);
         it = m_Textures.erase(it);
+        forgot = true;
     }
+    return forgot;
+}
+
+SDL_Texture* RenderDevice::GetLayerTexture(int i_Width, int i_Height, bool& o_Fresh)
+{
+    o_Fresh = false;
+    if (m_LayerSize.x == i_Width && m_LayerSize.y == i_Height) {
+        return m_Layer;
+    }
+    if (m_Layer) {
+        SDL_DestroyTexture(m_Layer);
+        m_Layer = nullptr;
+    }
+    m_LayerSize = {i_Width, i_Height};
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(m_Renderer, &info);
+    if ((info.flags & SDL_RENDERER_TARGETTEXTURE) == 0 || i_Width <= 0 || i_Height <= 0) {
+        return nullptr;
+    }
+    // The output's own format, so a copy changes no pixel (and SDL's software
+    // renderer copies rows as they are).
+    const Uint32 format = m_Window && !IsAccelerated() ? SDL_GetWindowPixelFormat(m_Window)
+                                                        : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
+    m_Layer = SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_TARGET, i_Width, i_Height);
+    if (!m_Layer) {
+        // Drawing goes on without a kept picture.
+        SDL_ClearError();
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(m_Layer, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(m_Layer, SDL_ScaleModeNearest);
+    o_Fresh = true;
+    return m_Layer;
 }
 
 Image RenderDevice::ReadPixels(const SDL_Rect& i_Area) const

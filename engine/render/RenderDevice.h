@@ -61,10 +61,17 @@ public:
     // first use. Small sprites share atlas textures, so a scene of many
     // sprites draws in few calls.
     SpriteTexture GetTexture(const Sprite& i_Sprite, float i_Saturation);
-    // Frees the texture space of sprites that have been unloaded.
-    void ForgetUnloadedSprites();
+    // Frees the texture space of sprites that have been unloaded; true when
+    // there were any.
+    bool ForgetUnloadedSprites();
     std::size_t GetTextureCount() const { return m_Textures.size(); }
     std::size_t GetAtlasPageCount() const { return m_Pages.size(); }
+
+    // A texture of i_Width x i_Height that the renderer can draw into and
+    // copy from pixel for pixel, kept between frames (see StaticLayer); made
+    // again when the size changes, and then o_Fresh is set (what was drawn
+    // into it is gone). Null when the renderer cannot draw into textures.
+    SDL_Texture* GetLayerTexture(int i_Width, int i_Height, bool& o_Fresh);
 
     // The user interface's text: fonts, line breaking and the cache of
     // rendered strings.
@@ -114,6 +121,8 @@ private:
     std::unordered_map<Key, Entry, KeyHash> m_Textures;
     std::vector<std::unique_ptr<Page>> m_Pages;
     std::unique_ptr<TextRenderer> m_Text;
+    SDL_Texture* m_Layer = nullptr;
+    SDL_Point m_LayerSize{0, 0}; // also of a texture that could not be made
 };
 
 } // namespace engine

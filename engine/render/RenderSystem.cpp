@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <span>
 
 namespace engine {
 
@@ -107,41 +108,54 @@ void RenderSystem::Render(Engine&)
         return;
     }
     SDL_Renderer* renderer = m_Device->GetRenderer();
-    m_Device->ForgetUnloadedSprites();
-
-    // Bars around the game area stay black; the area takes the camera's
-    // background (one clear when the area is the whole output).
-    const Camera* camera = Camera::GetMain(m_Scene);
-    const SDL_Color background = camera ? RenderBatch::ToSdl(camera->GetBackgroundColor()) : SDL_Color{0, 0, 0, 255};
-    const SDL_Point output = m_Device->GetOutputSize();
-    const bool wholeOutput = m_Area.x == 0 && m_Area.y == 0 && m_Area.w == output.x && m_Area.h == output.y;
-    SDL_RenderSetViewport(renderer, nullptr);
-    if (wholeOutput) {
-        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
-        SDL_RenderClear(renderer);
-    } else {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
-        SDL_RenderFillRect(renderer, &m_Area);
-    }
-    SDL_RenderSetViewport(renderer, &m_Area);
+    const bool spritesUnloaded = m_Device->ForgetUnloadedSprites();
 
     // The world needs a camera; the user-interface layer is drawn in
     // screen pixels with or without one.
+    const Camera* camera = Camera::GetMain(m_Scene);
     RenderBatch::View view;
     view.size = {static_cast<float>(m_Area.w), static_cast<float>(m_Area.h)};
     if (camera) {
         const Vector3 eye = camera->GetTransform().GetPosition();
         view.eye = {eye.x, eye.y};
         view.pixelsPerUnit = static_cast<float>(m_Area.h) / (2.0f * camera->GetOrthographicSize());
-    }
-    m_Batch.Begin(*m_Device, view);
-    if (camera) {
         sortInto(m_DrawList);
-        for (const Renderer* item : m_DrawList) {
-            item->Draw(m_Batch);
+    } else {
+        m_DrawList.clear();
+    }
+    const auto firstMoving = std::find_if(m_DrawList.begin(), m_DrawList.end(),
+                                          [](const Renderer* i_Renderer) { return !i_Renderer->IsStatic(); });
+    const std::span<const Renderer* const> still(m_DrawList.data(), static_cast<std::size_t>(firstMoving - m_DrawList.begin()));
+
+    // Bars around the game area stay black; the area takes the camera's
+    // background (one clear when the area is the whole output), or the kept
+    // picture of the static renderers, which covers it.
+    const SDL_Color background = camera ? RenderBatch::ToSdl(camera->GetBackgroundColor()) : SDL_Color{0, 0, 0, 255};
+    const SDL_Point output = m_Device->GetOutputSize();
+    const bool wholeOutput = m_Area.x == 0 && m_Area.y == 0 && m_Area.w == output.x && m_Area.h == output.y;
+    SDL_RenderSetViewport(renderer, &m_Area);
+    const bool kept = !still.empty() && m_StaticLayer.Draw(*m_Device, m_Batch, view, background, still, spritesUnloaded);
+    SDL_RenderSetViewport(renderer, nullptr);
+    if (wholeOutput && !kept) {
+        SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+        SDL_RenderClear(renderer);
+    } else if (!wholeOutput) {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        if (!kept) {
+            SDL_SetRenderDrawColor(renderer, background.r, background.g, background.b, background.a);
+            SDL_RenderFillRect(renderer, &m_Area);
         }
+    }
+    SDL_RenderSetViewport(renderer, &m_Area);
+    if (kept) {
+        m_StaticLayer.Show(*m_Device);
+    }
+
+    m_Batch.Begin(*m_Device, view);
+    for (const Renderer* item : kept ? std::span<const Renderer* const>(m_DrawList).subspan(still.size())
+                                     : std::span<const Renderer* const>(m_DrawList)) {
+        item->Draw(m_Batch);
     }
     // Screen drawables of negative order lie under the screen layers (the
     // user interface), the others over them.
@@ -158,7 +172,7 @@ void RenderSystem::Render(Engine&)
         (*drawable)->DrawOnScreen(m_Batch);
     }
     m_Batch.End();
-    m_LastDrawCalls = m_Batch.GetDrawCalls();
+    m_LastDrawCalls = m_Batch.GetDrawCalls() + (kept ? m_StaticLayer.GetLastDrawCalls() : 0);
 
     SDL_RenderSetViewport(renderer, nullptr);
     if (m_CaptureRequested) {

@@ -3,6 +3,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RenderBatch.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/StaticLayer.h"
 #include "engine/runtime/System.h"
 
 #include <SDL.h>
@@ -63,6 +64,7 @@ private:
     std::vector<Renderer*> m_DrawList;
     std::vector<ScreenDrawable*> m_ScreenDrawList;
     RenderBatch m_Batch;
+    StaticLayer m_StaticLayer;
     bool m_CaptureRequested = false;
     std::optional<Image> m_Capture;
     int m_LastDrawCalls = 0;

@@ -26,6 +26,12 @@ void Renderer::SetSharedMaterial(Ref<Material> i_Material)
     MarkChanged();
 }
 
+void Renderer::SetStatic(bool i_Static)
+{
+    m_Static = i_Static;
+    MarkChanged();
+}
+
 Color Renderer::Finish(const Color& i_Color) const
 {
     const Material* material = m_Material.Get();

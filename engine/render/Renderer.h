@@ -22,6 +22,13 @@ public:
     const Ref<Material>& GetSharedMaterial() const { return m_Material; }
     void SetSharedMaterial(Ref<Material> i_Material);
 
+    // A static renderer (a backdrop, a track) rarely changes. Static
+    // renderers drawn before every other renderer are drawn once into a
+    // picture the render system keeps, and drawn again only when one of them
+    // changes (what it draws, its transform) or the view does.
+    bool IsStatic() const { return m_Static; }
+    void SetStatic(bool i_Static);
+
     // Counts changes of what Draw adds, apart from the transform.
     std::uint64_t GetDrawVersion() const { return m_DrawVersion; }
 
@@ -40,6 +47,7 @@ protected:
 private:
     int m_SortingOrder = 0;
     Ref<Material> m_Material;
+    bool m_Static = false;
     std::uint64_t m_DrawVersion = 0;
 };
 

@@ -3,6 +3,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/Image.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/SceneObject.h"
 #include "support/EngineFixture.h"
 
 #include <cstdlib>
@@ -38,6 +40,19 @@ protected:
         auto frame = system.TakeCapture();
         EXPECT_TRUE(frame.has_value());
         return frame ? *frame : engine::Image(1, 1);
+    }
+
+    // A new object at i_Position showing the sprite.
+    engine::SpriteRenderer& spriteAt(engine::Sprite& i_Sprite, const engine::Vector3& i_Position,
+                                     const engine::Color& i_Color, int i_Order = 0)
+    {
+        auto& object = Scene().CreateObject(i_Sprite.GetName());
+        object.GetTransform().SetPosition(i_Position);
+        auto& renderer = object.AddComponent<engine::SpriteRenderer>();
+        renderer.SetSprite(&i_Sprite);
+        renderer.SetColor(i_Color);
+        renderer.SetSortingOrder(i_Order);
+        return renderer;
     }
 
     // The pixel under a screen point (screen rows count from the bottom, image rows from the top).

@@ -26,18 +26,6 @@ protected:
                                                           64.0f);
     }
 
-    engine::SpriteRenderer& spriteAt(engine::Sprite& i_Sprite, const Vector3& i_Position, const Color& i_Color,
-                                     int i_Order = 0)
-    {
-        auto& object = Scene().CreateObject(i_Sprite.GetName());
-        object.GetTransform().SetPosition(i_Position);
-        auto& renderer = object.AddComponent<engine::SpriteRenderer>();
-        renderer.SetSprite(&i_Sprite);
-        renderer.SetColor(i_Color);
-        renderer.SetSortingOrder(i_Order);
-        return renderer;
-    }
-
     // The frame's pixel under a world point (screen rows count from the bottom, image rows from the top).
     engine::Image::Pixel at(const engine::Image& i_Frame, const Vector3& i_World) const
     {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/math/Math.h"
+#include "engine/render/RenderBatch.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace engine {
+
+class Material;
+class Renderer;
+class RenderDevice;
+
+// The picture of the static renderers at the bottom of the draw order over
+// the background, kept in a texture of the device between frames: drawn
+// again only when one of them changes (what it draws, its transform, its
+// material), when they are others, or when the view or the background does.
+// Each frame starts by copying it, which costs far less than drawing a
+// full-screen backdrop and a long track again (most of all for SDL's
+// software renderer).
+class StaticLayer {
+public:
+    // Brings the picture up to date for i_Renderers (drawn in order) over
+    // i_Background; the area it is for has the size i_View.size. i_Stale:
+    // something the renderers draw with changed without them knowing (a
+    // sprite was unloaded). Returns false when the device cannot keep a
+    // picture.
+    bool Draw(RenderDevice& io_Device, RenderBatch& io_Batch, const RenderBatch::View& i_View, SDL_Color i_Background,
+              std::span<const Renderer* const> i_Renderers, bool i_Stale);
+
+    // Copies the picture into the device's current viewport (after a Draw
+    // that returned true), replacing what is there.
+    void Show(RenderDevice& io_Device) const;
+
+    // Geometry calls made for the picture this frame (0 when it was kept).
+    int GetLastDrawCalls() const { return m_LastDrawCalls; }
+
+private:
+    struct Mark {
+        const Renderer* renderer;
+        std::uint64_t version;
+        const Material* material;
+        Matrix4 world;
+        friend bool operator==(const Mark&, const Mark&) = default;
+    };
+    void redraw(RenderDevice& io_Device, RenderBatch& io_Batch, const RenderBatch::View& i_View,
+                std::span<const Renderer* const> i_Renderers);
+
+    std::vector<Mark> m_Drawn;
+    std::vector<Mark> m_Current;
+    RenderBatch::View m_View;
+    SDL_Color m_Background{0, 0, 0, 0};
+    SDL_Texture* m_Picture = nullptr;
+    int m_LastDrawCalls = 0;
+};
+
+} // namespace engine
