@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/render/RenderOrder.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenDrawable.h"
 #include "engine/render/ScreenLayer.h"
@@ -29,18 +30,7 @@ void RenderSystem::Detach()
 
 std::size_t RenderSystem::GetRendererCount() const
 {
-    return m_Scene.GetRegistry<Renderer>().GetItems().size();
-}
-
-void RenderSystem::sortInto(std::vector<Renderer*>& o_Order) const
-{
-    // The registry lists renderers in the order they were enabled, which is
-    // the order among equal sorting orders.
-    const std::vector<Renderer*>& renderers = m_Scene.GetRegistry<Renderer>().GetItems();
-    o_Order.assign(renderers.begin(), renderers.end());
-    std::stable_sort(o_Order.begin(), o_Order.end(), [](const Renderer* i_A, const Renderer* i_B) {
-        return i_A->GetSortingOrder() < i_B->GetSortingOrder();
-    });
+    return m_Scene.GetService<RenderOrder>().GetCount();
 }
 
 namespace {
@@ -91,7 +81,9 @@ std::vector<ScreenDrawable*> RenderSystem::GetScreenDrawOrder() const
 std::vector<Renderer*> RenderSystem::GetDrawOrder() const
 {
     std::vector<Renderer*> order;
-    sortInto(order);
+    for (Renderer* renderer : m_Scene.GetService<RenderOrder>()) {
+        order.push_back(renderer);
+    }
     return order;
 }
 
@@ -119,13 +111,14 @@ void RenderSystem::Render(Engine&)
         const Vector3 eye = camera->GetTransform().GetPosition();
         view.eye = {eye.x, eye.y};
         view.pixelsPerUnit = static_cast<float>(m_Area.h) / (2.0f * camera->GetOrthographicSize());
-        sortInto(m_DrawList);
-    } else {
-        m_DrawList.clear();
     }
-    const auto firstMoving = std::find_if(m_DrawList.begin(), m_DrawList.end(),
-                                          [](const Renderer* i_Renderer) { return !i_Renderer->IsStatic(); });
-    const std::span<const Renderer* const> still(m_DrawList.data(), static_cast<std::size_t>(firstMoving - m_DrawList.begin()));
+    const RenderOrder& order = m_Scene.GetService<RenderOrder>();
+    auto moving = order.begin();
+    m_StillList.clear();
+    for (; camera && moving != order.end() && (*moving)->IsStatic(); ++moving) {
+        m_StillList.push_back(*moving);
+    }
+    const std::span<const Renderer* const> still(m_StillList);
 
     // Bars around the game area stay black; the area takes the camera's
     // background (one clear when the area is the whole output), or the kept
@@ -153,9 +146,8 @@ void RenderSystem::Render(Engine&)
     }
 
     m_Batch.Begin(*m_Device, view);
-    for (const Renderer* item : kept ? std::span<const Renderer* const>(m_DrawList).subspan(still.size())
-                                     : std::span<const Renderer* const>(m_DrawList)) {
-        item->Draw(m_Batch);
+    for (auto item = kept ? moving : order.begin(); camera && item != order.end(); ++item) {
+        (*item)->Draw(m_Batch);
     }
     // Screen drawables of negative order lie under the screen layers (the
     // user interface), the others over them.

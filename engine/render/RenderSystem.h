@@ -55,13 +55,12 @@ public:
     void Render(Engine& io_Engine) override;
 
 private:
-    void sortInto(std::vector<Renderer*>& o_Order) const;
     void sortScreenInto(std::vector<ScreenDrawable*>& o_Order) const;
 
     Scene& m_Scene;
     std::shared_ptr<RenderDevice> m_Device;
     SDL_Rect m_Area{0, 0, 1, 1};
-    std::vector<Renderer*> m_DrawList;
+    std::vector<const Renderer*> m_StillList;
     std::vector<ScreenDrawable*> m_ScreenDrawList;
     RenderBatch m_Batch;
     StaticLayer m_StaticLayer;

@@ -1,22 +1,29 @@
 #include "engine/render/Renderer.h"
 
+#include "engine/render/RenderOrder.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
 
 void Renderer::OnEnable()
 {
-    GetScene().GetRegistry<Renderer>().Add(*this);
+    GetScene().GetService<RenderOrder>().Add(*this);
+    m_Listed = true;
 }
 
 void Renderer::OnDisable()
 {
-    GetScene().GetRegistry<Renderer>().Remove(*this);
+    GetScene().GetService<RenderOrder>().Remove(*this);
+    m_Listed = false;
 }
 
 void Renderer::SetSortingOrder(int i_Order)
 {
+    const int before = m_SortingOrder;
     m_SortingOrder = i_Order;
+    if (m_Listed && before != i_Order) {
+        GetScene().GetService<RenderOrder>().Move(*this, before);
+    }
     MarkChanged();
 }
 

@@ -4,11 +4,13 @@
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
 
 class RenderBatch;
+class RenderOrder;
 
 // Base of everything drawn in the game world. While enabled it is drawn each
 // frame by the render system, lower sorting orders first; equal orders keep
@@ -45,10 +47,16 @@ protected:
     void MarkChanged() { ++m_DrawVersion; }
 
 private:
+    friend class RenderOrder;
+
     int m_SortingOrder = 0;
     Ref<Material> m_Material;
     bool m_Static = false;
     std::uint64_t m_DrawVersion = 0;
+    // Its place in the scene's RenderOrder while enabled.
+    bool m_Listed = false;
+    std::uint64_t m_EnabledAt = 0;
+    std::size_t m_OrderSlot = 0;
 };
 
 } // namespace engine

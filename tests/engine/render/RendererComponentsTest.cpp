@@ -66,6 +66,25 @@ TEST_F(RendererComponentsTest, DrawOrderFollowsSortingOrderThenEnabling)
     backA.SetEnabled(true); // enabled again: last among its equals
     EXPECT_EQ(system.GetDrawOrder(), (Order{&backB, &backA, &line, &front}));
 
+    line.SetSortingOrder(-1); // among its new equals by when it was enabled
+    EXPECT_EQ(system.GetDrawOrder(), (Order{&backB, &line, &backA, &front}));
+    line.SetSortingOrder(0);
+
+    // Disabling most of one order leaves holes that are closed on the way.
+    std::vector<engine::SpriteRenderer*> many;
+    for (int i = 0; i < 7; ++i) {
+        many.push_back(&make("many", 3));
+    }
+    for (int i : {0, 2, 3, 4, 6}) {
+        many[static_cast<std::size_t>(i)]->SetEnabled(false);
+    }
+    many[2]->SetEnabled(true);
+    EXPECT_EQ(system.GetDrawOrder(), (Order{&backB, &backA, &line, many[1], many[5], many[2], &front}));
+    EXPECT_EQ(system.GetRendererCount(), 7u);
+    for (auto* renderer : many) {
+        renderer->SetEnabled(false);
+    }
+
     Scene().Destroy(front.GetSceneObject());
     RunFrames(1);
     EXPECT_EQ(system.GetDrawOrder(), (Order{&backB, &backA, &line}));
