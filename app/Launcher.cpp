@@ -159,6 +159,11 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     if (options.level > 0) {
         scene.levels->m_ReachedLevel.SetValue(options.level - 1);
     }
+#ifdef __EMSCRIPTEN__
+    // A page's visit says where it starts, which shows the progress the
+    // browser kept.
+    o_Output << "start: level " << scene.levels->m_ReachedLevel.GetValue() + 1 << std::endl;
+#endif
     const Content::GameData::PlayerStrength* strength = &scene.data.players.front();
     if (!options.strength.empty() && !(strength = scene.data.FindPlayer(options.strength))) {
         std::string known;

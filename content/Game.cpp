@@ -111,7 +111,7 @@ SceneObjectFloatScriptableCollectionScriptableCollection& levelBalls(engine::Ass
     auto& weighted = io_Assets.Create<SceneObjectFloatPairScriptableCollection>(i_Name + " Balls");
     for (const auto& [name, weight] : i_Level.weights) {
         const auto at = std::find_if(i_Data.types.begin(), i_Data.types.end(),
-                                     [&](const GameData::BallType& t) { return t.name == name; });
+                                     [&name = name](const GameData::BallType& t) { return t.name == name; });
         weighted.Items.emplace_back(engine::Ref<engine::Template>(i_Balls[static_cast<std::size_t>(at - i_Data.types.begin())]),
                                     weight);
     }

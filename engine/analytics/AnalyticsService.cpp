@@ -1,6 +1,7 @@
 #include "engine/analytics/AnalyticsService.h"
 
 #include "engine/runtime/Engine.h"
+#include "engine/storage/PersistWrites.h"
 
 #include <nlohmann/json.hpp>
 #include <sqlite3.h>
@@ -43,6 +44,14 @@ std::vector<AnalyticsArgument> argumentsFrom(const std::string& i_Json)
     return arguments;
 }
 
+// A page has no threads (they would need cross-origin isolation from every
+// server that hosts it): there each report is written as it is made.
+#ifdef __EMSCRIPTEN__
+constexpr bool kBackgroundWriter = false;
+#else
+constexpr bool kBackgroundWriter = true;
+#endif
+
 std::string errorOf(sqlite3* i_Database, int i_Result)
 {
     return i_Database ? sqlite3_errmsg(i_Database) : sqlite3_errstr(i_Result);
@@ -53,7 +62,9 @@ AnalyticsService::AnalyticsService(Engine& i_Engine) : AnalyticsService(LogPathF
 
 AnalyticsService::AnalyticsService(std::filesystem::path i_LogPath) : m_LogPath(std::move(i_LogPath))
 {
-    m_Writer = std::thread([this] { writerLoop(); });
+    if (kBackgroundWriter) {
+        m_Writer = std::thread([this] { writerLoop(); });
+    }
 }
 
 AnalyticsService::~AnalyticsService()
@@ -63,7 +74,9 @@ AnalyticsService::~AnalyticsService()
         m_Stopping = true;
     }
     m_Wake.notify_all();
-    m_Writer.join();
+    if (m_Writer.joinable()) {
+        m_Writer.join();
+    }
     if (m_Database) {
         sqlite3_close_v2(m_Database);
     }
@@ -78,6 +91,10 @@ void AnalyticsService::Report(std::string i_Name, std::vector<AnalyticsArgument>
 {
     const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                          std::chrono::system_clock::now().time_since_epoch()).count();
+    if (!kBackgroundWriter) {
+        writeBatch(std::deque<AnalyticsReport>{AnalyticsReport{std::move(i_Name), std::move(i_Arguments), static_cast<std::int64_t>(now)}});
+        return;
+    }
     {
         const std::lock_guard lock(m_Mutex);
         m_Queue.push_back({std::move(i_Name), std::move(i_Arguments), static_cast<std::int64_t>(now)});
@@ -171,6 +188,7 @@ void AnalyticsService::writeBatch(const std::deque<AnalyticsReport>& i_Batch)
         reportFailure("cannot write: " + errorOf(m_Database, result));
         sqlite3_exec(m_Database, "ROLLBACK", nullptr, nullptr, nullptr);
     }
+    PersistWrites();
 }
 
 std::vector<AnalyticsReport> AnalyticsService::ReadReports(const std::filesystem::path& i_LogPath)

@@ -3,7 +3,20 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/EventSystem.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
+
+#ifdef __EMSCRIPTEN__
+namespace {
+// A page draws and hears its input only while the program is not running:
+// each frame hands control back to the browser until its next animation
+// frame (the display's rate, as vsync gives on the desktop).
+EM_ASYNC_JS(void, waitForAnimationFrame, (), { await new Promise(resolve => requestAnimationFrame(resolve)); });
+} // namespace
+#endif
 
 std::uint64_t Run(Engine& i_Engine, Platform& i_Platform, const RunOptions& i_Options)
 {
@@ -20,6 +33,9 @@ std::uint64_t Run(Engine& i_Engine, Platform& i_Platform, const RunOptions& i_Op
         if (i_Options.afterFrame) {
             i_Options.afterFrame(i_Engine, frames);
         }
+#ifdef __EMSCRIPTEN__
+        waitForAnimationFrame();
+#endif
     }
     return frames;
 }

@@ -14,13 +14,14 @@ namespace {
 // game does not jump ahead.
 constexpr float kLongestFrame = 0.25f;
 
-// The window's size, shrunk (keeping its aspect) to fit the screen it opens on.
+// The window's size, shrunk (keeping its aspect) to fit the screen it opens
+// on. In a browser the page sizes the canvas.
 SDL_Point fittedWindowSize(const SdlPlatform::Settings& i_Settings)
 {
     SDL_Point size{i_Settings.width, i_Settings.height};
     SDL_Rect usable;
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && std::strcmp(driver, "offscreen") != 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
+    if (driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "emscripten") != 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
         usable.h > 0 && size.y > usable.h) {
         const float shrink = 0.92f * static_cast<float>(usable.h) / static_cast<float>(size.y);
         size = {static_cast<int>(std::lround(static_cast<float>(size.x) * shrink)),

@@ -31,6 +31,9 @@ void startVideo(const char* i_Driver)
 // window; naming it keeps SDL from probing the others, which print errors.
 const char* windowedDriver()
 {
+#ifdef __EMSCRIPTEN__
+    return "emscripten"; // the page's canvas
+#endif
     if (SDL_getenv("SDL_VIDEODRIVER") || SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY")) {
         return nullptr;
     }

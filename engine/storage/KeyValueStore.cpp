@@ -1,5 +1,7 @@
 #include "engine/storage/KeyValueStore.h"
 
+#include "engine/storage/PersistWrites.h"
+
 #include <sqlite3.h>
 
 #include <chrono>
@@ -381,6 +383,7 @@ void KeyValueStore::SetInt(const std::string& i_Key, int i_Value)
     if (sqlite3_step(m_Upsert) != SQLITE_DONE) {
         reportWriteFailure("cannot save '" + i_Key + "'");
     }
+    PersistWrites();
 }
 
 void KeyValueStore::DeleteKey(const std::string& i_Key)
@@ -394,6 +397,7 @@ void KeyValueStore::DeleteKey(const std::string& i_Key)
     if (sqlite3_step(m_Delete) != SQLITE_DONE) {
         reportWriteFailure("cannot delete '" + i_Key + "'");
     }
+    PersistWrites();
 }
 
 } // namespace engine
