@@ -26,6 +26,7 @@ constexpr Option kOptions[] = {
     {"--help", "", "show this help and exit"},
     {"--headless", "", "run without a window (fixed frame step, no input)"},
     {"--frames", "N", "stop after N frames (N >= 1)"},
+    {"--seconds", "N", "stop after N seconds of game time (N >= 1)"},
     {"--seed", "N", "seed the game's random numbers (0..4294967295); default: a fresh seed"},
     {"--store", "PATH", "the key-value store file (default: the user's data folder)"},
     {"--screenshot", "FILE.png", "with --frames: write the last frame as a PNG image"},
@@ -144,6 +145,8 @@ CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Argume
             options.stats = true;
         } else if (name == "--frames") {
             options.frames = parseNumber<std::uint64_t>(name, value, 1);
+        } else if (name == "--seconds") {
+            options.seconds = parseNumber<std::uint32_t>(name, value, 1);
         } else if (name == "--level") {
             options.level = parseNumber<int>(name, value, 1);
             if (options.level > 1'000'000) {
@@ -225,7 +228,8 @@ CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Argume
         throw CommandLineError("--screen cannot be combined with --record (a recording starts on the map)");
     }
     if (!options.report.empty()) {
-        for (const char* played : {"--record", "--autoplay", "--frames", "--screenshot", "--level", "--seed", "--store", "--screen"}) {
+        for (const char* played : {"--record", "--autoplay", "--frames", "--seconds", "--screenshot", "--level", "--seed", "--store",
+                                   "--screen"}) {
             if (given(played)) {
                 throw CommandLineError(std::string("--report plays by itself; it cannot be combined with ") + played);
             }

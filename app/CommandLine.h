@@ -20,6 +20,7 @@ struct CommandLineOptions {
     bool help = false;
     bool headless = false;
     std::uint64_t frames = 0; // 0: until the player quits
+    std::uint32_t seconds = 0; // of game time; 0: no limit
     std::optional<std::uint32_t> seed;
     std::filesystem::path store; // empty: the default store
     std::filesystem::path screenshot;

@@ -35,6 +35,12 @@ std::string counted(int i_Count, const std::string& i_Noun)
 }
 volatile std::sig_atomic_t s_Interrupted = 0;
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kOnPage = true;
+#else
+constexpr bool kOnPage = false;
+#endif
+
 void onInterrupt(int)
 {
     s_Interrupted = 1;
@@ -159,11 +165,14 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     if (options.level > 0) {
         scene.levels->m_ReachedLevel.SetValue(options.level - 1);
     }
-#ifdef __EMSCRIPTEN__
-    // A page's visit says where it starts, which shows the progress the
-    // browser kept.
-    o_Output << "start: level " << scene.levels->m_ReachedLevel.GetValue() + 1 << std::endl;
-#endif
+    // A page's visit says where it starts and ends, which shows the progress
+    // the browser kept.
+    const auto reachedLevel = [&scene, &o_Output](const char* i_When) {
+        if (kOnPage) {
+            o_Output << i_When << ": level " << scene.levels->m_ReachedLevel.GetValue() + 1 << std::endl;
+        }
+    };
+    reachedLevel("start");
     const Content::GameData::PlayerStrength* strength = &scene.data.players.front();
     if (!options.strength.empty() && !(strength = scene.data.FindPlayer(options.strength))) {
         std::string known;
@@ -268,12 +277,14 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
         if (screenshot && i_Frame + 1 == options.frames) {
             renderer.RequestCapture();
         }
-        if (s_Interrupted) {
+        const bool timeUp = options.seconds > 0 && io_Engine.GetClock().GetTimeAsDouble() >= options.seconds;
+        if (s_Interrupted || timeUp) {
             io_Engine.RequestQuit();
         }
     };
     const std::uint64_t frames = engine::Run(game, *platform, run);
     std::signal(SIGINT, previousHandler);
+    reachedLevel("reached");
     if (options.stats) {
         printStats(o_Output, "last", frames, game);
     }

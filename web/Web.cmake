@@ -6,7 +6,8 @@
 # libc++ 13 lacks some of C++20's library (see web/compat). The game throws
 # and catches C++ exceptions, which Emscripten leaves out unless asked.
 function(brindle_web_compile_options)
-  add_compile_options(-fexceptions -isystem ${PROJECT_SOURCE_DIR}/web/compat
+  # The coroutine names it points at std::experimental (see web/compat/coroutine).
+  add_compile_options(-fexceptions -Wno-deprecated-experimental-coroutine -isystem ${PROJECT_SOURCE_DIR}/web/compat
                       "SHELL:-include ${PROJECT_SOURCE_DIR}/web/compat/LibcxxCompat.h")
   add_link_options(-fexceptions)
 endfunction()

@@ -49,10 +49,10 @@ function persistFiles() {
 }
 
 // The page address may set the game's own play options and nothing else
-// (no paths): ?autoplay&seed=7&level=3&frames=600&strength=name. The
-// autoplayer plays 30 s of game time unless frames says otherwise.
+// (no paths): ?autoplay&seed=7&level=3&seconds=60&strength=name. The
+// autoplayer plays 30 s of game time unless seconds or frames say otherwise.
 Module.arguments = (function () {
-  var allowed = ['autoplay', 'seed', 'level', 'frames', 'strength'];
+  var allowed = ['autoplay', 'seed', 'level', 'seconds', 'frames', 'strength'];
   var query = new URLSearchParams(typeof location !== 'undefined' ? location.search : '');
   var args = [];
   query.forEach(function (value, key) {
@@ -65,8 +65,8 @@ Module.arguments = (function () {
       args.push(value);
     }
   });
-  if (query.has('autoplay') && !query.has('frames')) {
-    args.push('--frames', '1800');
+  if (query.has('autoplay') && !query.has('frames') && !query.has('seconds')) {
+    args.push('--seconds', '30');
   }
   return args;
 })();

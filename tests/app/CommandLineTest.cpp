@@ -27,10 +27,12 @@ TEST(CommandLineTest, ReadsEveryOption)
     EXPECT_FALSE(none.seed.has_value());
     EXPECT_TRUE(none.store.empty());
 
-    const CommandLineOptions all = parse({"--headless", "--frames", "30", "--seed=0", "--store", "/tmp/s.sqlite3",
+    const CommandLineOptions all = parse({"--headless", "--frames", "30", "--seconds", "12", "--seed=0", "--store", "/tmp/s.sqlite3",
                                           "--screenshot=out.png", "--autoplay", "--analytics", "--stats"});
     EXPECT_TRUE(all.headless);
     EXPECT_EQ(all.frames, 30u);
+    EXPECT_EQ(all.seconds, 12u);
+    EXPECT_EQ(none.seconds, 0u);
     EXPECT_EQ(all.seed, 0u);
     EXPECT_EQ(all.store, "/tmp/s.sqlite3");
     EXPECT_EQ(all.screenshot, "out.png");
@@ -59,6 +61,8 @@ TEST(CommandLineTest, BadCommandLinesNameTheOption)
         {{"--frames", "0"}, "--frames: '0'"},
         {{"--frames", "-3"}, "--frames: '-3'"},
         {{"--frames", "12x"}, "--frames: '12x'"},
+        {{"--seconds", "0"}, "--seconds: '0'"},
+        {{"--report", "difficulty", "--seconds", "5"}, "cannot be combined with --seconds"},
         {{"--frames", "99999999999999999999999"}, "--frames"},
         {{"--seed", "4294967296"}, "--seed: '4294967296'"},
         {{"--seed="}, "--seed: ''"},

@@ -126,7 +126,7 @@ async function openBrowser() {
     args: ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
            '--disable-component-update', '--disable-sync'],
     viewport: { width: 412, height: 892 },
-    deviceScaleFactor: 2,
+    deviceScaleFactor: 1,
   });
 }
 // A page with its console lines kept; `waitForLine` resolves with the first
@@ -134,12 +134,15 @@ async function openBrowser() {
 async function openGame(context, query) {
   const page = context.pages()[0] || (await context.newPage());
   const lines = [];
+  const times = []; // seconds after the page was opened, per line
   const waiters = [];
+  let started = Date.now();
   const settle = (text, stopped) => {
     for (const w of waiters) if (!w.done && (stopped || w.pattern.test(text))) { w.done = true; w.resolve(stopped ? null : text); }
   };
   page.on('console', (message) => {
     lines.push(message.text());
+    times.push((Date.now() - started) / 1000);
     settle(message.text(), false);
   });
   // A stopped program prints nothing more: nobody waits for it.
@@ -156,9 +159,10 @@ async function openGame(context, query) {
       setTimeout(() => { if (!w.done) { w.done = true; resolve(null); } }, seconds * 1000);
     });
   };
-  const started = Date.now();
+  started = Date.now();
   await page.goto(address + query);
-  return { page, lines, waitForLine, started };
+  const secondsTo = (text) => times[lines.indexOf(text)];
+  return { page, lines, waitForLine, started, secondsTo };
 }
 const tail = (lines) => lines.slice(-15).map((l) => '    ' + l).join('\n');
 
@@ -186,11 +190,15 @@ try {
   check(drawnAfter !== null, `the level is drawn with balls in their types' colours (pixels per type: ${JSON.stringify(counts)})` +
         (drawnAfter !== null ? `; first seen ${drawnAfter.toFixed(2)} s after the page was opened` : `\n${tail(game.lines)}`));
   const start = await game.waitForLine(/^start: level \d+/, 5);
-  check(start === 'start: level 3', `the first visit starts at the asked level (${start})`);
+  check(start === 'start: level 3', `the first visit starts at the asked level (${start}` +
+        (start ? `, ${game.secondsTo(start).toFixed(2)} s after the page was opened; the first frame follows)` : ')'));
   const summary = await game.waitForLine(/^autoplay: /, 240);
   const links = summary && Number((summary.match(/(\d+) links? played/) || [])[1]);
   const balls = summary && Number((summary.match(/collected (\d+) balls?/) || [])[1]);
-  check(links >= 1 && balls >= 1, `the autoplayer played and collected: ${summary || 'no summary line\n' + tail(game.lines)}`);
+  const played = summary && Number((summary.match(/\(([\d.]+) s of game time\)/) || [])[1]);
+  check(links >= 1 && balls >= 1 && played >= 30,
+        `the autoplayer played 30 s of game time and collected: ${summary || 'no summary line\n' + tail(game.lines)}`);
+  const reached = await game.waitForLine(/^reached: level \d+/, 5);
   await game.page.waitForFunction(() => Module.persistIdle && Module.persistIdle(), null, { timeout: 10000 }).catch(() => {});
   const errors = game.lines.filter((l) => /^page error|brindle-link: .*(cannot|could not)/.test(l));
   check(errors.length === 0, `no page errors or lost writes${errors.length ? ':\n' + errors.join('\n') : ''}`);
@@ -200,8 +208,8 @@ try {
   context = await openBrowser();
   game = await openGame(context, '');
   const again = await game.waitForLine(/^start: level \d+/, 30);
-  const level = again && Number(again.match(/\d+/)[0]);
-  check(level >= 3, `a later visit in the same profile starts at the reached level (${again || 'no start line\n' + tail(game.lines)})`);
+  check(reached && again === reached.replace('reached', 'start'),
+        `a later visit in the same profile starts at the reached level (${reached}; ${again || 'no start line\n' + tail(game.lines)})`);
   await context.close();
   exitCode = failures.length ? 1 : 0;
 } catch (error) {
