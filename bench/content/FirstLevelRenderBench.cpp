@@ -1,5 +1,6 @@
 #include "bench/content/FirstLevel.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +20,9 @@ double cpuSeconds(clockid_t i_Clock)
 
 // Drawing one frame of the first level with its full chain at the phone's
 // size, with SDL's software renderer (state.range(0) == 0) or the
-// accelerated one (1), waited for until its pixels are there. Wall time per
+// accelerated one (1), waited for until its pixels are there; with
+// state.range(1) == 0 the static renderers (backdrop, track) are drawn every
+// frame instead of from the kept picture. Wall time per
 // frame is the benchmark's time; "main CPU" is this thread's CPU time and
 // "process CPU" that of every thread (a software GL driver rasterises on
 // threads of its own), both per frame.
@@ -35,6 +38,11 @@ void BM_FirstLevelRender(benchmark::State& state)
     } catch (const engine::SdlError& e) {
         state.SkipWithError(e.what());
         return;
+    }
+    if (state.range(1) == 0) {
+        for (engine::Renderer* renderer : system.GetDrawOrder()) {
+            renderer->SetStatic(false);
+        }
     }
     SDL_RendererInfo info{};
     state.SetLabel(SDL_GetRendererInfo(system.GetDevice()->GetRenderer(), &info) == 0 ? info.name : "?");
@@ -54,6 +62,6 @@ void BM_FirstLevelRender(benchmark::State& state)
     state.counters["balls"] = level.scene.shared->trackObjects.GetItemCount();
     state.counters["draw calls"] = system.GetLastDrawCalls();
 }
-BENCHMARK(BM_FirstLevelRender)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstLevelRender)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
