@@ -5,13 +5,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <png.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <csetjmp>
-#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -57,65 +52,21 @@ Image Image::LoadPng(const std::filesystem::path& i_Path)
     return image;
 }
 
-namespace {
-// Writes the rows with libpng; false (and libpng's message in o_Error) when
-// libpng or the file fails. Kept apart from anything with a destructor, as
-// libpng reports errors by longjmp.
-bool writePng(std::FILE* io_File, const Image::Pixel* i_Pixels, int i_Width, int i_Height, char* o_Error)
-{
-    png_structp png = png_create_write_struct(
-        PNG_LIBPNG_VER_STRING, o_Error,
-        [](png_structp io_Png, png_const_charp i_Message) {
-            std::snprintf(static_cast<char*>(png_get_error_ptr(io_Png)), 256, "%s", i_Message);
-            png_longjmp(io_Png, 1);
-        },
-        nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!info) {
-        png_destroy_write_struct(&png, nullptr);
-        std::snprintf(o_Error, 256, "out of memory");
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return false;
-    }
-    png_init_io(png, io_File);
-    // Screenshots are written while someone waits: fast compression, one
-    // cheap filter, at some cost in file size.
-    png_set_compression_level(png, 1);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(i_Width), static_cast<png_uint_32>(i_Height), 8,
-                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < i_Height; ++y) {
-        png_write_row(png, reinterpret_cast<png_const_bytep>(i_Pixels + static_cast<std::ptrdiff_t>(y) * i_Width));
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return true;
-}
-} // namespace
-
 void Image::SavePng(const std::filesystem::path& i_Path) const
 {
     if (IsEmpty()) {
         throw std::runtime_error(i_Path.string() + ": cannot write an empty image");
     }
-    std::FILE* file = std::fopen(i_Path.c_str(), "wb");
-    if (!file) {
-        throw std::runtime_error(i_Path.string() + ": cannot be written: " + std::strerror(errno));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(m_Pixels.data()), m_Width, m_Height, 32,
+                                                              m_Width * static_cast<int>(sizeof(Pixel)),
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface) {
+        throw std::runtime_error(i_Path.string() + ": " + SDL_GetError());
     }
-    char error[256] = "";
-    const bool written = writePng(file, m_Pixels.data(), m_Width, m_Height, error);
-    const bool closed = std::fclose(file) == 0;
-    if (!written || !closed) {
-        // No half-written picture is left behind (a device such as /dev/full stays).
-        std::error_code ignored;
-        if (std::filesystem::symlink_status(i_Path, ignored).type() == std::filesystem::file_type::regular) {
-            std::filesystem::remove(i_Path, ignored);
-        }
-        throw std::runtime_error(i_Path.string() + ": cannot be written: " + (written ? std::strerror(errno) : error));
+    const int result = IMG_SavePNG(surface, i_Path.string().c_str());
+    SDL_FreeSurface(surface);
+    if (result != 0) {
+        throw std::runtime_error(i_Path.string() + ": cannot be written: " + IMG_GetError());
     }
 }
 
