@@ -373,31 +373,133 @@ bool KeyValueStore::HasKey(const std::string& i_Key) const
 
 void KeyValueStore::SetInt(const std::string& i_Key, int i_Value)
 {
+    const bool toFile = beginWrite(i_Key);
     m_Entries[i_Key] = i_Value;
-    if (!m_Database) {
-        return; // the open problem already said progress cannot be saved
+    if (!toFile) {
+        return; // the open problem or the batch's failure already said why
     }
     sqlite3_reset(m_Upsert);
     sqlite3_bind_text(m_Upsert, 1, i_Key.c_str(), static_cast<int>(i_Key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(m_Upsert, 2, i_Value);
     if (sqlite3_step(m_Upsert) != SQLITE_DONE) {
         reportWriteFailure("cannot save '" + i_Key + "'");
+        if (!m_Batches.empty()) {
+            m_Batches.back().failed = true;
+        }
     }
     PersistWrites();
 }
 
 void KeyValueStore::DeleteKey(const std::string& i_Key)
 {
+    const bool toFile = beginWrite(i_Key);
     m_Entries.erase(i_Key);
-    if (!m_Database) {
+    if (!toFile) {
         return;
     }
     sqlite3_reset(m_Delete);
     sqlite3_bind_text(m_Delete, 1, i_Key.c_str(), static_cast<int>(i_Key.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(m_Delete) != SQLITE_DONE) {
         reportWriteFailure("cannot delete '" + i_Key + "'");
+        if (!m_Batches.empty()) {
+            m_Batches.back().failed = true;
+        }
     }
     PersistWrites();
+}
+
+bool KeyValueStore::beginWrite(const std::string& i_Key)
+{
+    if (m_Batches.empty()) {
+        return m_Database != nullptr;
+    }
+    BatchLevel& batch = m_Batches.back();
+    const auto found = m_Entries.find(i_Key);
+    batch.undo.emplace_back(i_Key, found == m_Entries.end() ? std::nullopt : std::optional<int>(found->second));
+    return batch.savepoint && !batch.failed;
+}
+
+void KeyValueStore::beginBatch()
+{
+    // Savepoints nest; the outermost one is the transaction. Inside a batch
+    // the file no longer follows, an inner one does not try.
+    const bool outerWritable = m_Batches.empty() || (m_Batches.back().savepoint && !m_Batches.back().failed);
+    BatchLevel batch;
+    if (m_Database && outerWritable) {
+        batch.savepoint = sqlite3_exec(m_Database, "SAVEPOINT batch", nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!batch.savepoint) {
+            reportWriteFailure("cannot begin a batch of writes");
+        }
+    }
+    batch.failed = m_Database && !batch.savepoint;
+    m_Batches.push_back(std::move(batch));
+}
+
+void KeyValueStore::undoSavepoint(const BatchLevel& i_Batch)
+{
+    if (i_Batch.savepoint && sqlite3_get_autocommit(m_Database) == 0) {
+        sqlite3_exec(m_Database, "ROLLBACK TO batch; RELEASE batch", nullptr, nullptr, nullptr);
+    }
+}
+
+bool KeyValueStore::commitBatch()
+{
+    BatchLevel batch = std::move(m_Batches.back());
+    m_Batches.pop_back();
+    bool kept = !batch.failed;
+    if (kept && batch.savepoint && sqlite3_exec(m_Database, "RELEASE batch", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        reportWriteFailure("cannot keep a batch of writes");
+        // The commit itself failed: the file must hold none of it.
+        if (m_Batches.empty() && sqlite3_get_autocommit(m_Database) == 0) {
+            sqlite3_exec(m_Database, "ROLLBACK", nullptr, nullptr, nullptr);
+        } else {
+            undoSavepoint(batch);
+        }
+        kept = false;
+    } else if (!kept) {
+        undoSavepoint(batch);
+    }
+    if (!m_Batches.empty()) {
+        BatchLevel& outer = m_Batches.back();
+        outer.undo.insert(outer.undo.end(), std::make_move_iterator(batch.undo.begin()), std::make_move_iterator(batch.undo.end()));
+        outer.failed = outer.failed || !kept;
+    }
+    return kept;
+}
+
+void KeyValueStore::abandonBatch()
+{
+    BatchLevel batch = std::move(m_Batches.back());
+    m_Batches.pop_back();
+    undoSavepoint(batch);
+    for (auto it = batch.undo.rbegin(); it != batch.undo.rend(); ++it) {
+        if (it->second) {
+            m_Entries[it->first] = *it->second;
+        } else {
+            m_Entries.erase(it->first);
+        }
+    }
+}
+
+KeyValueStore::Batch::Batch(KeyValueStore& io_Store) : m_Store(io_Store)
+{
+    m_Store.beginBatch();
+}
+
+KeyValueStore::Batch::~Batch()
+{
+    if (!m_Done) {
+        m_Store.abandonBatch();
+    }
+}
+
+bool KeyValueStore::Batch::Commit()
+{
+    if (m_Done) {
+        throw std::logic_error("a batch of store writes is committed once");
+    }
+    m_Done = true;
+    return m_Store.commitBatch();
 }
 
 } // namespace engine

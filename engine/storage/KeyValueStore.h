@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -31,6 +32,31 @@ public:
 // in GetOpenProblem().
 class KeyValueStore {
 public:
+    // A group of writes kept together: every SetInt and DeleteKey made on
+    // the store while the batch lives goes into one SQLite transaction, so
+    // the file holds all of them or none, whenever the process dies. Commit
+    // makes them durable at once; a batch destroyed without Commit (an
+    // exception on the way) undoes them in the file and in memory. Batches
+    // nest: an inner one that commits joins the outer one, an inner one
+    // that fails makes the outer one fail too.
+    class Batch {
+    public:
+        explicit Batch(KeyValueStore& io_Store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+        // True when the writes reached the disk together (or nothing is
+        // saved to a file at all). False when one of them could not be
+        // written: then none of them is in the file, they are kept in memory
+        // for this run, and GetWriteProblem says why. Commit once.
+        bool Commit();
+
+    private:
+        KeyValueStore& m_Store;
+        bool m_Done = false;
+    };
+
     // Throws StorePathError when the path cannot be a store.
     explicit KeyValueStore(std::filesystem::path i_Path);
     ~KeyValueStore();
@@ -72,6 +98,23 @@ private:
     std::optional<std::filesystem::path> moveAside(std::string& o_Problem) const;
     void close();
     void reportWriteFailure(const std::string& i_What);
+    // Before a write: inside a batch remembers the entry's old value; says
+    // whether the file takes the write (not once the batch failed).
+    bool beginWrite(const std::string& i_Key);
+    void beginBatch();
+    bool commitBatch();
+    void abandonBatch();
+
+    // One open batch: the entries it changed with their earlier values, in
+    // order; whether its savepoint is open in the file; and whether a write
+    // of it (or of an inner batch) missed the file, after which the file
+    // takes no more of it.
+    struct BatchLevel {
+        std::vector<std::pair<std::string, std::optional<int>>> undo;
+        bool savepoint = false;
+        bool failed = false;
+    };
+    void undoSavepoint(const BatchLevel& i_Batch);
 
     std::filesystem::path m_Path;
     sqlite3* m_Database = nullptr; // null: nothing is written to the file
@@ -81,6 +124,7 @@ private:
     std::string m_LeftOut; // keys of entries that were not read, quoted
     std::optional<std::string> m_OpenProblem;
     std::optional<std::string> m_WriteProblem;
+    std::vector<BatchLevel> m_Batches; // innermost last
 };
 
 } // namespace engine

@@ -159,6 +159,37 @@ TEST_F(UserInterfaceDrawingTest, LabelsDrawTheirGlyphsAlignedInTheirRectangle)
     }
 }
 
+// "<size=150%>5</size><br>LVL": a big 5 over a line of normal size, no tag drawn.
+TEST_F(UserInterfaceDrawingTest, RichTextTagsSizeAndBreakLines)
+{
+    struct Case {
+        const char* text;
+        const char* what;
+    };
+    const Case cases[] = {{"<size=150%>5</size><br>LVL", "tagged"}, {"5", "a plain 5"}, {"LVL", "a plain LVL"}, {"<b>LVL", "unknown tag"}};
+    const Vector2 min{20.0f, 100.0f};
+    const Vector2 size{160.0f, 200.0f};
+    std::vector<int> top;
+    std::vector<int> bottom;
+    for (const Case& c : cases) {
+        auto& label = element("label", min, size).AddComponent<engine::TextLabel>();
+        label.SetText(c.text);
+        label.SetFontSize(30);
+        label.SetColor(kRed);
+        const engine::Image frame = renderFrame();
+        top.push_back(inkIn(frame, min + Vector2(0.0f, size.y * 0.5f), min + size));
+        bottom.push_back(inkIn(frame, min, min + Vector2(size.x, size.y * 0.5f)));
+        Scene().Destroy(label.GetSceneObject());
+        StepSeconds(0.0f);
+    }
+    EXPECT_GT(top[0], 0) << "the 5 on the upper line";
+    EXPECT_GT(bottom[0], 0) << "LVL on the lower line";
+    const int plainFive = top[1] + bottom[1];
+    EXPECT_GT(top[0], plainFive * 3 / 2) << "the 5 drawn one and a half times the size";
+    EXPECT_LT(std::abs(bottom[0] - (top[2] + bottom[2])), (top[2] + bottom[2]) / 5) << "LVL at the label's own size, the tags not drawn";
+    EXPECT_GT(top[3] + bottom[3], (top[2] + bottom[2]) * 5 / 4) << "an unknown tag stays text";
+}
+
 TEST_F(UserInterfaceDrawingTest, LabelTexturesAreCachedByStringAndBounded)
 {
     auto& label = element("label", {0.0f, 0.0f}, {200.0f, 100.0f}).AddComponent<engine::TextLabel>();
