@@ -1,3 +1,4 @@
+#include "bench/support/AllocationCounter.h"
 #include "engine/render/ProceduralArt.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
@@ -11,32 +12,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 #include <vector>
-
-// Every allocation of the benchmark program is counted, so a benchmark can
-// report how many a frame makes.
-namespace {
-std::atomic<std::size_t> g_Allocations{0};
-}
-
-// The replacements pair malloc with free; GCC cannot see that they match.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t i_Size)
-{
-    g_Allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(i_Size == 0 ? 1 : i_Size)) {
-        return memory;
-    }
-    throw std::bad_alloc();
-}
-void operator delete(void* i_Memory) noexcept { std::free(i_Memory); }
-void operator delete(void* i_Memory, std::size_t) noexcept { std::free(i_Memory); }
 
 namespace {
 
@@ -138,13 +117,13 @@ void runScreen(benchmark::State& io_State, bool i_Draw)
     for (int i = 0; i < 120; ++i) {
         screen.Frame();
     }
-    const std::size_t before = g_Allocations.load();
+    const std::uint64_t before = benchsupport::AllocationCount();
     std::size_t frames = 0;
     for (auto _ : io_State) {
         screen.Frame();
         ++frames;
     }
-    io_State.counters["allocs/frame"] = static_cast<double>(g_Allocations.load() - before) / static_cast<double>(frames);
+    io_State.counters["allocs/frame"] = static_cast<double>(benchsupport::AllocationCount() - before) / static_cast<double>(frames);
     io_State.counters["elements"] = static_cast<double>(screen.ElementCount());
 }
 

@@ -33,6 +33,18 @@ void Component::SetEnabled(bool i_Enabled)
     }
 }
 
+void Component::OnStep()
+{
+    m_NoStep = true;
+    GetScene().unlist(GetScene().m_Stepping, *this);
+}
+
+void Component::OnLateStep()
+{
+    m_NoLateStep = true;
+    GetScene().unlist(GetScene().m_LateStepping, *this);
+}
+
 void Component::StartRoutine(Routine i_Routine)
 {
     GetScene().startRoutine(*this, std::move(i_Routine));

@@ -45,8 +45,11 @@ protected:
     virtual void OnCreate() {}
     virtual void OnEnable() {}
     virtual void OnStart() {}
-    virtual void OnStep() {}
-    virtual void OnLateStep() {}
+    // The base step hooks do nothing but take the component off that hook's
+    // list the first time they run, so a component that does not override
+    // them costs nothing per frame (an override does not call them).
+    virtual void OnStep();
+    virtual void OnLateStep();
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -61,7 +64,12 @@ private:
     bool m_Started = false;
     bool m_PendingCreate = false; // built, waiting for its template build to end
     bool m_DestroyQueued = false;
+    bool m_NoStep = false;     // the base OnStep ran: not stepped again
+    bool m_NoLateStep = false; // the same for OnLateStep
+    // Places in the scene's start, step and late-step lists while listed.
+    std::size_t m_StartSlot = std::numeric_limits<std::size_t>::max();
     std::size_t m_StepSlot = std::numeric_limits<std::size_t>::max();
+    std::size_t m_LateStepSlot = std::numeric_limits<std::size_t>::max();
 };
 
 } // namespace engine

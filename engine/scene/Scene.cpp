@@ -247,47 +247,72 @@ void Scene::refreshSubtree(SceneObject& i_Object)
     }
 }
 
+void Scene::list(StepList& io_List, Component& i_Component)
+{
+    i_Component.*io_List.slot = io_List.items.size();
+    io_List.items.push_back(&i_Component);
+}
+
+void Scene::unlist(StepList& io_List, Component& i_Component)
+{
+    std::size_t& slot = i_Component.*io_List.slot;
+    if (slot < io_List.items.size()) {
+        io_List.items[slot] = nullptr;
+        io_List.hasGaps = true;
+    }
+    slot = std::numeric_limits<std::size_t>::max();
+}
+
+void Scene::compact(StepList& io_List)
+{
+    if (!io_List.hasGaps) {
+        return;
+    }
+    std::erase(io_List.items, nullptr);
+    for (std::size_t i = 0; i < io_List.items.size(); ++i) {
+        io_List.items[i]->*io_List.slot = i;
+    }
+    io_List.hasGaps = false;
+}
+
 void Scene::registerStep(Component& i_Component)
 {
-    i_Component.m_StepSlot = m_Stepping.size();
-    m_Stepping.push_back(&i_Component);
+    if (!i_Component.m_Started) {
+        list(m_Starting, i_Component);
+    }
+    if (!i_Component.m_NoStep) {
+        list(m_Stepping, i_Component);
+    }
+    if (!i_Component.m_NoLateStep) {
+        list(m_LateStepping, i_Component);
+    }
 }
 
 void Scene::unregisterStep(Component& i_Component)
 {
-    if (i_Component.m_StepSlot < m_Stepping.size()) {
-        m_Stepping[i_Component.m_StepSlot] = nullptr;
-        m_SteppingHasGaps = true;
-    }
-    i_Component.m_StepSlot = std::numeric_limits<std::size_t>::max();
-}
-
-void Scene::compactStepping()
-{
-    if (!m_SteppingHasGaps) {
-        return;
-    }
-    std::erase(m_Stepping, nullptr);
-    for (std::size_t i = 0; i < m_Stepping.size(); ++i) {
-        m_Stepping[i]->m_StepSlot = i;
-    }
-    m_SteppingHasGaps = false;
+    unlist(m_Starting, i_Component);
+    unlist(m_Stepping, i_Component);
+    unlist(m_LateStepping, i_Component);
 }
 
 void Scene::StartAndStep()
 {
-    compactStepping();
-    // Components enabled during this phase land past `count`: they start and
-    // step from the next frame on.
-    const std::size_t count = m_Stepping.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = m_Stepping[i]; c && !c->m_Started) {
+    compact(m_Starting);
+    compact(m_Stepping);
+    // Components enabled during this phase land past the counts: they start
+    // and step from the next frame on. The sizes are checked too, as a hook
+    // may clear the scene.
+    const std::size_t starting = m_Starting.items.size();
+    const std::size_t stepping = m_Stepping.items.size();
+    for (std::size_t i = 0; i < starting && i < m_Starting.items.size(); ++i) {
+        if (Component* c = m_Starting.items[i]) {
+            unlist(m_Starting, *c);
             c->m_Started = true;
             run(*c, &Component::OnStart, "OnStart");
         }
     }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = m_Stepping[i]; c && c->m_Started) {
+    for (std::size_t i = 0; i < stepping && i < m_Stepping.items.size(); ++i) {
+        if (Component* c = m_Stepping.items[i]; c && c->m_Started) {
             run(*c, &Component::OnStep, "OnStep");
         }
     }
@@ -295,9 +320,10 @@ void Scene::StartAndStep()
 
 void Scene::LateStep()
 {
-    const std::size_t count = m_Stepping.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        if (Component* c = m_Stepping[i]; c && c->m_Started) {
+    compact(m_LateStepping);
+    const std::size_t count = m_LateStepping.items.size();
+    for (std::size_t i = 0; i < count && i < m_LateStepping.items.size(); ++i) {
+        if (Component* c = m_LateStepping.items[i]; c && c->m_Started) {
             run(*c, &Component::OnLateStep, "OnLateStep");
         }
     }
@@ -511,8 +537,10 @@ void Scene::Clear()
         FlushDestroys();
     }
     m_Routines.clear();
-    m_Stepping.clear();
-    m_SteppingHasGaps = false;
+    for (StepList* stepList : {&m_Starting, &m_Stepping, &m_LateStepping}) {
+        stepList->items.clear();
+        stepList->hasGaps = false;
+    }
 }
 
 } // namespace engine

@@ -158,9 +158,19 @@ private:
     void bringToLife(Component& i_Component);
     void updateLive(Component& i_Component);
     void refreshSubtree(SceneObject& i_Object);
+    // Components waiting for their start, or stepped by one hook, in the
+    // order they were enabled; a component leaving leaves a gap, closed at
+    // the start of the list's next pass.
+    struct StepList {
+        std::vector<Component*> items;
+        std::size_t Component::*slot;
+        bool hasGaps = false;
+    };
+    void list(StepList& io_List, Component& i_Component);
+    void unlist(StepList& io_List, Component& i_Component);
+    static void compact(StepList& io_List);
     void registerStep(Component& i_Component);
     void unregisterStep(Component& i_Component);
-    void compactStepping();
 
     void startRoutine(Component& i_Owner, Routine i_Routine);
     void stopRoutines(const Component& i_Owner);
@@ -209,8 +219,9 @@ private:
     std::vector<Ref<SceneObject>> m_BuildObjects; // made by the builds under way
     std::vector<Ref<Component>> m_PendingCreate;
 
-    std::vector<Component*> m_Stepping;
-    bool m_SteppingHasGaps = false;
+    StepList m_Starting{{}, &Component::m_StartSlot};
+    StepList m_Stepping{{}, &Component::m_StepSlot};
+    StepList m_LateStepping{{}, &Component::m_LateStepSlot};
 
     std::vector<RoutineEntry> m_Routines;
     bool m_RoutinesHaveGaps = false;

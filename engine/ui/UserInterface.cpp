@@ -20,14 +20,14 @@ UserInterface::UserInterface(Scene& io_Scene) : m_Scene(io_Scene)
     m_Scene.GetRegistry<ScreenLayer>().Add(*this);
 }
 
-void UserInterface::add(Graphic&)
+void UserInterface::add(Graphic& i_Graphic)
 {
-    ++m_GraphicCount;
+    m_Graphics.push_back(&i_Graphic);
 }
 
 void UserInterface::remove(Graphic& i_Graphic)
 {
-    --m_GraphicCount;
+    std::erase(m_Graphics, &i_Graphic);
     // A graphic that goes between a refresh and its use must not be reached.
     std::erase_if(m_Elements, [&](const Element& i_Element) { return i_Element.graphic == &i_Graphic; });
 }
@@ -37,14 +37,26 @@ const std::vector<UserInterface::Element>& UserInterface::Refresh()
     m_Elements.clear();
     const Screen& screen = m_Scene.GetScreen();
     m_ScreenSize = {static_cast<float>(screen.GetWidth()), static_cast<float>(screen.GetHeight())};
-    if (m_GraphicCount == 0) {
+    if (m_Graphics.empty()) {
         return m_Elements;
     }
+    m_Holders.clear();
+    for (const Graphic* graphic : m_Graphics) {
+        const Transform* root = &graphic->GetTransform();
+        while (root->GetParent()) {
+            root = root->GetParent();
+        }
+        m_Holders.push_back(root);
+    }
+    std::sort(m_Holders.begin(), m_Holders.end());
     Inherited top;
     top.placement.rect.max = m_ScreenSize;
     m_Screen = top.placement;
+    // In the scene's root order, so the hierarchy order is the same as a walk of everything.
     for (const Transform* root : m_Scene.GetRoots()) {
-        visit(*root, top);
+        if (std::binary_search(m_Holders.begin(), m_Holders.end(), root)) {
+            visit(*root, top);
+        }
     }
     std::sort(m_Elements.begin(), m_Elements.end(), [](const Element& i_A, const Element& i_B) {
         if (i_A.layerOrder != i_B.layerOrder) {

@@ -16,7 +16,9 @@ class Transform;
 
 // Places, orders and draws a scene's user interface (one per scene, as the
 // scene's service: Scene::GetService<UserInterface>()), and answers which
-// graphic the pointer hits. Each refresh walks the scene's hierarchy once, placing every
+// graphic the pointer hits. The enabled graphics are kept in a registry; each
+// refresh walks only the hierarchies that hold one (the rest of the scene,
+// such as a chain of a thousand balls, is not visited), placing every
 // rectangle from its parent's placement and carrying the canvas layer, the
 // groups' alpha and raycast flags and the masks' clip downwards, then sorts
 // the enabled graphics into drawing order: canvas layer, graphic sorting
@@ -55,7 +57,7 @@ public:
     void RaycastAll(const Vector2& i_ScreenPosition, std::vector<const Element*>& o_Hits) const;
     const Element* RaycastTop(const Vector2& i_ScreenPosition) const;
 
-    std::size_t GetGraphicCount() const { return m_GraphicCount; }
+    std::size_t GetGraphicCount() const { return m_Graphics.size(); }
 
     void DrawScreen(RenderBatch& io_Batch, const Vector2& i_ScreenSize) override;
 
@@ -78,10 +80,11 @@ private:
     bool hits(const Element& i_Element, const Vector2& i_ScreenPosition) const;
 
     std::vector<Element> m_Elements;
+    std::vector<Graphic*> m_Graphics;        // enabled, in the order they were enabled
+    std::vector<const Transform*> m_Holders; // the roots above them, sorted, during a refresh
     RectTransform::Placement m_Screen;
     Vector2 m_ScreenSize{1.0f};
     Scene& m_Scene;
-    std::size_t m_GraphicCount = 0;
 };
 
 } // namespace engine

@@ -97,6 +97,45 @@ TEST_F(LifecycleTest, DisabledComponentIsNotSteppedAndStartsOnlyOnce)
                                 "a:step", "a:late"}));
 }
 
+// Components that leave a step hook to the base are taken off that hook's
+// list; the others keep their order around them, also after a re-enable.
+TEST_F(LifecycleTest, OnlyTheStepHooksAComponentOverridesRunAndInEnableOrder)
+{
+    class StepOnly final : public engine::Component {
+    public:
+        Journal* journal = nullptr;
+
+    protected:
+        void OnStep() override { journal->push_back("stepOnly:step"); }
+    };
+    class LateOnly final : public engine::Component {
+    public:
+        Journal* journal = nullptr;
+
+    protected:
+        void OnLateStep() override { journal->push_back("lateOnly:late"); }
+    };
+    class Quiet final : public engine::Component {};
+
+    engine::SceneObject& object = Scene().CreateObject("mixed");
+    addProbe(object, "a");
+    object.AddComponent<Quiet>();
+    object.AddComponent<StepOnly>().journal = &journal;
+    LateOnly& lateOnly = object.AddComponent<LateOnly>();
+    lateOnly.journal = &journal;
+    addProbe(object, "b");
+    StepSeconds(0.016f);
+    lateOnly.SetEnabled(false);
+    lateOnly.SetEnabled(true);
+    journal.clear();
+    StepSeconds(0.016f);
+    StepSeconds(0.016f);
+    const Journal frame{"a:step", "stepOnly:step", "b:step", "a:late", "b:late", "lateOnly:late"};
+    Journal twice = frame;
+    twice.insert(twice.end(), frame.begin(), frame.end());
+    EXPECT_EQ(journal, twice);
+}
+
 TEST_F(LifecycleTest, DestroyingParentTakesChildrenAndUnsetsTheirReferences)
 {
     engine::SceneObject& parent = buildProbe("parent");

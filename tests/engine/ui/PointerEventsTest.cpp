@@ -110,6 +110,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, PointerEvents, ::testing::Values(
                 {{{20, 20}, {300, 20}, {300, 20}}}, {"A:enter", "A:down", "A:exit", "A:up"}},
     PointerCase{"OverlapGoesToTheOneDrawnLast", twoButtons, {{{75, 50}, {75, 50}}},
                 {"B:enter", "B:down", "B:up", "B:click", "B:exit"}},
+    PointerCase{"ImagesUnderSeparateRootsStackInTheScenesRootOrder",
+                [](engine::Scene& s, Log& l) {
+                    s.CreateObject("ball", &s.CreateObject("track"));
+                    auto& holder = s.CreateObject("holder");
+                    record(testsupport::UiImage(s, "B", {50, 0}, {100, 100}, &holder), l);
+                    s.CreateObject("effects");
+                    record(testsupport::UiImage(s, "A", {0, 0}, {100, 100}), l);
+                },
+                {{{75, 50}, {75, 50}}}, {"A:enter", "A:down", "A:up", "A:click", "A:exit"}},
     PointerCase{"PressOnOneReleaseOnTheOtherClicksNeither", twoButtons, {{{20, 50}, {120, 50}, {120, 50}}},
                 {"A:enter", "A:down", "A:exit", "B:enter", "A:up", "B:exit"}},
     PointerCase{"ChildImageBubblesToTheHandlerAbove",
