@@ -1,11 +1,14 @@
 // Included first in every web build source: what the project uses of C++20's
 // library that libc++ 13 (Emscripten's) does not have yet, the range
-// algorithms and floating-point to_chars, written over the classic ones.
+// algorithms and floating-point to_chars and from_chars, written over the
+// classic ones.
 // Nothing here is seen by a native build.
 #pragma once
 
 #if defined(_LIBCPP_VERSION) || __has_include(<__config>)
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -14,6 +17,7 @@
 #include <functional>
 #include <iterator>
 #include <ranges>
+#include <string>
 
 #if _LIBCPP_VERSION < 14000
 
@@ -162,6 +166,37 @@ to_chars_result to_chars(char* first, char* last, T value)
         return {last, std::errc::value_too_large};
     }
     return {std::copy(text, text + length, first), std::errc{}};
+}
+
+// Reads a decimal floating-point number as the standard's from_chars does
+// (no leading '+' or space), through strtof/strtod on a terminated copy.
+template <class T>
+    requires std::is_floating_point_v<T>
+from_chars_result from_chars(const char* first, const char* last, T& value)
+{
+    const std::string text(first, last);
+    if (text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0]))) {
+        return {first, std::errc::invalid_argument};
+    }
+    char* end = nullptr;
+    errno = 0;
+    T parsed;
+    if constexpr (std::is_same_v<T, float>) {
+        parsed = std::strtof(text.c_str(), &end);
+    } else if constexpr (std::is_same_v<T, double>) {
+        parsed = std::strtod(text.c_str(), &end);
+    } else {
+        parsed = std::strtold(text.c_str(), &end);
+    }
+    if (end == text.c_str()) {
+        return {first, std::errc::invalid_argument};
+    }
+    const char* stop = first + (end - text.c_str());
+    if (errno == ERANGE) {
+        return {stop, std::errc::result_out_of_range};
+    }
+    value = parsed;
+    return {stop, std::errc{}};
 }
 } // namespace std
 
