@@ -299,6 +299,8 @@ void addLevels(engine::Engine& io_Engine, const GameData& i_Data, const ScreenDa
         flow.m_ReachedLevel.AutoSave = true;
         flow.m_PendingReward.SaveKey = i_Screens.pendingRewardSaveKey;
         flow.m_PendingReward.AutoSave = true;
+        flow.m_CoinsEarned.SaveKey = i_Screens.coinsEarnedSaveKey;
+        flow.m_CoinsEarned.AutoSave = true;
         flow.m_Rewards = i_Screens.rewards;
         flow.m_ReplayReward = i_Screens.replayReward;
         flow.m_Coins = &io_Shared.coins;

@@ -1,5 +1,7 @@
 #include "content/LevelFlow.h"
 
+#include "engine/runtime/Engine.h"
+#include "engine/storage/KeyValueStore.h"
 #include "sdk/Scripts/Other/RequiredReference.h"
 
 #include <algorithm>
@@ -31,9 +33,12 @@ void LevelFlow::end(engine::CallbackList<>& i_Announce, bool i_Won)
         // analytics report among them), so a crash in between can never
         // leave a reported win unsaved.
         m_LastReward = IsReplay() ? m_ReplayReward : rewardOf(m_SelectedLevelDataIndex->GetValue());
-        m_CoinsEarned += m_LastReward;
+        m_CoinsEarnedNow += m_LastReward;
+        engine::KeyValueStore::Batch kept(engine::Engine::Current().GetStore());
         m_ReachedLevel.SetValue(std::max(m_ReachedLevel.GetValue(), m_SelectedLevelIndex->GetValue() + 1));
         m_PendingReward.SetValue(m_PendingReward.GetValue() + m_LastReward);
+        m_CoinsEarned.SetValue(m_CoinsEarned.GetValue() + m_LastReward);
+        kept.Commit();
     }
     i_Announce.Invoke();
 }
@@ -41,8 +46,10 @@ void LevelFlow::end(engine::CallbackList<>& i_Announce, bool i_Won)
 void LevelFlow::PayReward(int i_Coins)
 {
     const int paid = std::clamp(i_Coins, 0, std::max(0, m_PendingReward.GetValue()));
+    engine::KeyValueStore::Batch kept(engine::Engine::Current().GetStore());
     RequiredReference(m_Coins, *this, "m_Coins").Add(paid);
     m_PendingReward.SetValue(m_PendingReward.GetValue() - paid);
+    kept.Commit();
 }
 
 void LevelFlow::Leave()

@@ -32,7 +32,8 @@ namespace BrindleLink::Content {
 // authored reward, a replay m_ReplayReward. The reward is kept as pending
 // (m_PendingReward, persisted) until its coins land on the counter
 // (PayReward, one chunk at a time), so a game stopped in between still pays
-// it: the next start credits whatever is pending.
+// it: the next start credits whatever is pending. Each of these steps is
+// one batch of the store: a kill leaves all of its changes or none.
 class LevelFlow final : public engine::Component {
 public:
     engine::Ref<QuillfenSDK::BrindleLink::LevelBuilder> m_Builder;
@@ -51,6 +52,7 @@ public:
     engine::Ref<QuillfenSDK::IntScriptableResource> m_Coins;
     QuillfenSDK::IntVariable m_ReachedLevel;
     QuillfenSDK::IntVariable m_PendingReward;
+    QuillfenSDK::IntVariable m_CoinsEarned; // the ledger of every reward, kept with it
     engine::CallbackList<> m_OnLevelStart;
     engine::CallbackList<> m_OnLevelFail;
     engine::CallbackList<> m_OnLevelComplete;
@@ -73,7 +75,7 @@ public:
     // The reward of the last win (0 before any).
     int GetLastReward() const { return m_LastReward; }
     // The rewards of every win so far.
-    int GetCoinsEarned() const { return m_CoinsEarned; }
+    int GetCoinsEarned() const { return m_CoinsEarnedNow; }
     int GetLevelsStarted() const { return m_Started; }
     int GetLevelsWon() const { return m_Won; }
     int GetLevelsFailed() const { return m_Failed; }
@@ -91,7 +93,7 @@ private:
     bool m_Playing = false;
     bool m_BuildPending = false;
     int m_LastReward = 0;
-    int m_CoinsEarned = 0;
+    int m_CoinsEarnedNow = 0; // in this run
     int m_Started = 0;
     int m_Won = 0;
     int m_Failed = 0;

@@ -2,6 +2,8 @@
 
 #include "engine/data/JsonNode.h"
 
+#include <algorithm>
+
 namespace BrindleLink::Content {
 
 namespace {
@@ -31,7 +33,7 @@ float seconds(const engine::JsonNode& i_Value)
 ScreenData ScreenData::Load(const std::filesystem::path& i_Folder, const GameData& i_Game)
 {
     const engine::JsonNode root = engine::JsonNode::Load(i_Folder / "screens.json");
-    root.RequireKnownFields({"rewards", "replayReward", "pendingRewardSaveKey", "boosts", "timing", "map"});
+    root.RequireKnownFields({"rewards", "replayReward", "pendingRewardSaveKey", "ledger", "boosts", "timing", "map"});
     ScreenData data;
     const engine::JsonNode rewards = root["rewards"];
     for (const engine::JsonNode& reward : rewards.Elements()) {
@@ -43,14 +45,26 @@ ScreenData ScreenData::Load(const std::filesystem::path& i_Folder, const GameDat
     }
     data.replayReward = root["replayReward"].AsIntIn(0, 1'000'000);
 
-    const engine::JsonNode key = root["pendingRewardSaveKey"];
-    data.pendingRewardSaveKey = text(key);
-    for (const std::string& taken : {i_Game.levelSaveKey, i_Game.coins.saveKey, i_Game.bomb.uses.saveKey, i_Game.hammer.uses.saveKey,
-                                     i_Game.shuffle.uses.saveKey}) {
-        if (taken == data.pendingRewardSaveKey) {
-            key.Fail("the save key '" + taken + "' is already used in game.json; the values would overwrite each other");
+    std::vector<std::string> taken{i_Game.levelSaveKey, i_Game.coins.saveKey, i_Game.bomb.uses.saveKey, i_Game.hammer.uses.saveKey,
+                                   i_Game.shuffle.uses.saveKey};
+    // A key of the store no other value uses.
+    const auto ownKey = [&taken](const engine::JsonNode& i_Key) {
+        std::string read = text(i_Key);
+        if (std::find(taken.begin(), taken.end(), read) != taken.end()) {
+            i_Key.Fail("the save key '" + read + "' is already used; the values would overwrite each other");
         }
-    }
+        taken.push_back(read);
+        return read;
+    };
+    data.pendingRewardSaveKey = ownKey(root["pendingRewardSaveKey"]);
+    const engine::JsonNode ledger = root["ledger"];
+    ledger.RequireKnownFields({"coinsEarned", "packsBought"});
+    data.coinsEarnedSaveKey = ownKey(ledger["coinsEarned"]);
+    const engine::JsonNode packs = ledger["packsBought"];
+    packs.RequireKnownFields({"bomb", "hammer", "shuffle"});
+    data.bombPacksSaveKey = ownKey(packs["bomb"]);
+    data.hammerPacksSaveKey = ownKey(packs["hammer"]);
+    data.shufflePacksSaveKey = ownKey(packs["shuffle"]);
 
     const engine::JsonNode boosts = root["boosts"];
     boosts.RequireKnownFields({"bomb", "hammer", "shuffle"});

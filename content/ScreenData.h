@@ -25,6 +25,12 @@ struct ScreenData {
     std::vector<int> rewards; // coins of a first win, by level data
     int replayReward = 0;
     std::string pendingRewardSaveKey;
+    // The store's ledger of the coin economy, kept with each change: every
+    // reward's coins earned, and the packs bought of each boost.
+    std::string coinsEarnedSaveKey;
+    std::string bombPacksSaveKey;
+    std::string hammerPacksSaveKey;
+    std::string shufflePacksSaveKey;
     BoostText bomb;
     BoostText hammer;
     BoostText shuffle;

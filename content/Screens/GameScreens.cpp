@@ -8,6 +8,7 @@
 #include "content/Screens/ScreenKit.h"
 #include "content/Screens/ScreenPointFollower.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -310,7 +311,8 @@ void buildLose(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameScene
 
 // The purchase page: the boost, what a pack gives and costs, and the buy
 // button, greyed with the reason when the coins do not reach.
-void buildPurchase(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameScene& io_Game, GameScreens& io_Screens)
+void buildPurchase(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, const ScreenData& i_Data, GameScene& io_Game,
+                   GameScreens& io_Screens)
 {
     const ScreenKit::Modal modal = i_Kit.ModalCard(io_Canvas, "Purchase", 1160.0f);
     ScreenPanel& panel = modal.screen;
@@ -345,14 +347,27 @@ void buildPurchase(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameS
         refresh();
     });
     shared.coins.RemainingAmount.OnValueChanged.BindCall(panel, refresh);
-    buy.OnClick.BindCall(buy, [&shared, flow = io_Screens.flow] {
+    // The coins, the uses and the ledger's count of packs change in one batch of the store.
+    const std::array<std::pair<engine::Ref<BoostBase>, std::string>, 3> packs{
+        {{&io_Game.powers->bomb, i_Data.bombPacksSaveKey},
+         {&io_Game.powers->hammer, i_Data.hammerPacksSaveKey},
+         {&io_Game.powers->shuffle, i_Data.shufflePacksSaveKey}}};
+    buy.OnClick.BindCall(buy, [&shared, packs, flow = io_Screens.flow] {
         const int cost = shared.purchaseBoostPrice.GetValue();
         BoostBase* boost = shared.purchaseBoost.GetValue().Get();
         if (!boost || shared.coins.RemainingAmount.GetValue() < cost) {
             return;
         }
+        engine::KeyValueStore& store = engine::Engine::Current().GetStore();
+        engine::KeyValueStore::Batch bought(store);
         shared.coins.RemainingAmount.SetValue(shared.coins.RemainingAmount.GetValue() - cost);
         boost->AddUses();
+        for (const auto& [packed, key] : packs) {
+            if (packed.Get() == boost) {
+                store.SetInt(key, store.GetInt(key, 0) + 1);
+            }
+        }
+        bought.Commit();
         flow->ClosePurchase();
     });
 }
@@ -389,7 +404,7 @@ GameScreens GameScreens::Build(engine::Engine& io_Engine, const ScreenData& i_Da
         buildPause(kit, io_Root, io_Game, screens);
         buildWin(kit, io_Root, i_Data, io_Game, screens, coinTarget);
         buildLose(kit, io_Root, io_Game, screens);
-        buildPurchase(kit, io_Root, io_Game, screens);
+        buildPurchase(kit, io_Root, i_Data, io_Game, screens);
         for (const auto& screen : screens.All()) {
             screen->m_FadeSeconds = i_Data.fadeSeconds;
         }

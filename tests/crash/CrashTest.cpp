@@ -2,8 +2,13 @@
 // every kill, that nothing the player earned is lost: the analytics log
 // reports no win the store does not hold, the reached level never goes back,
 // and the restarted game starts from exactly what the store says (level,
-// coins, boost uses). With --slow-store-sync-ms the store's disk syncs are
-// slowed, which widens the window between saving and reporting.
+// coins, boost uses). The autoplayer buys boost packs on the purchase page
+// and collects the rewards of its wins, so kills land in purchases and
+// payouts too: the store's ledger (coins earned, packs bought) must agree
+// with its coins to the coin (coins and pending reward = start + earned -
+// packs x price), and no boost may hold more uses than it started with and
+// bought. With --slow-store-sync-ms the store's disk syncs are slowed, which
+// widens the window between saving and reporting.
 //
 //   brindle_crash_test [--seeds N] [--kills N] [--slow-store-sync-ms MS] [--seconds S]
 //
@@ -34,6 +39,7 @@
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -93,14 +99,43 @@ struct Progress {
     }
 };
 
+// The store's economy does not add up: why, or nothing when it does.
+std::optional<std::string> ledgerProblem(const engine::KeyValueStore& i_Store, const GameData& i_Data, const ScreenData& i_Screens,
+                                         int& o_Packs)
+{
+    const int coins = i_Store.GetInt(i_Data.coins.saveKey, i_Data.coins.start) + i_Store.GetInt(i_Screens.pendingRewardSaveKey, 0);
+    int expected = i_Data.coins.start + i_Store.GetInt(i_Screens.coinsEarnedSaveKey, 0);
+    o_Packs = 0;
+    const std::tuple<const GameData::Boost*, const std::string*, const char*> boosts[] = {
+        {&i_Data.bomb, &i_Screens.bombPacksSaveKey, "bomb"},
+        {&i_Data.hammer, &i_Screens.hammerPacksSaveKey, "hammer"},
+        {&i_Data.shuffle, &i_Screens.shufflePacksSaveKey, "shuffle"}};
+    for (const auto& [boost, key, name] : boosts) {
+        const int packs = i_Store.GetInt(*key, 0);
+        o_Packs += packs;
+        expected -= packs * boost->price;
+        const int uses = i_Store.GetInt(boost->uses.saveKey, boost->uses.start);
+        if (uses < 0 || uses > boost->uses.start + packs * boost->packSize) {
+            return std::string(name) + " has " + std::to_string(uses) + " uses after " + std::to_string(packs) + " packs bought";
+        }
+    }
+    if (coins != expected) {
+        return "coins and pending reward " + std::to_string(coins) + ", the ledger says " + std::to_string(expected);
+    }
+    return std::nullopt;
+}
+
 // What the store holds (authored start values where it holds nothing); a
 // reward whose coins had not all landed counts as coins, as the restart
-// credits it.
-Progress stored(const fs::path& i_Store, const GameData& i_Data, const ScreenData& i_Screens)
+// credits it. A store whose economy does not add up throws.
+Progress stored(const fs::path& i_Store, const GameData& i_Data, const ScreenData& i_Screens, int& o_Packs)
 {
     engine::KeyValueStore store(i_Store);
     if (store.GetOpenProblem()) {
         throw std::runtime_error("the store does not open cleanly: " + *store.GetOpenProblem());
+    }
+    if (const auto problem = ledgerProblem(store, i_Data, i_Screens, o_Packs)) {
+        throw std::runtime_error("the store's coins and purchases do not agree: " + *problem);
     }
     return {store.GetInt(i_Data.levelSaveKey, 0),
             store.GetInt(i_Data.coins.saveKey, i_Data.coins.start) + store.GetInt(i_Screens.pendingRewardSaveKey, 0),
@@ -211,13 +246,15 @@ int main(int argc, char** argv)
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(settings.seconds);
         int kills = 0;
         int wins = 0;
+        int purchases = 0;
         for (int seed = 1; seed <= settings.seeds; ++seed) {
             const fs::path folder = fs::temp_directory_path() / ("brindle-crash-" + std::to_string(::getpid()) + "-" + std::to_string(seed));
             fs::remove_all(folder);
             const fs::path store = folder / "store.sqlite3";
             const fs::path log = engine::AnalyticsService::LogPathFor(store);
             std::mt19937 random(static_cast<std::uint32_t>(seed));
-            Progress before = stored(store, data, screens);
+            int packs = 0;
+            Progress before = stored(store, data, screens, packs);
             std::size_t reportsBefore = 0;
             for (int k = 0; k < settings.kills && std::chrono::steady_clock::now() < deadline; ++k) {
                 int pipe[2];
@@ -250,7 +287,7 @@ int main(int argc, char** argv)
                 }
                 ++kills;
 
-                const Progress after = stored(store, data, screens);
+                const Progress after = stored(store, data, screens, packs);
                 const auto reports = engine::AnalyticsService::ReadReports(log);
                 if (after.level < before.level || reports.size() < reportsBefore) {
                     std::cerr << where << "went back: " << before.Text() << " -> " << after.Text() << ", reports " << reportsBefore
@@ -271,9 +308,15 @@ int main(int argc, char** argv)
                 before = after;
                 reportsBefore = reports.size();
             }
+            purchases += packs;
             fs::remove_all(folder);
         }
-        std::cout << "crash test: " << kills << " kills, " << wins << " reported wins checked against the store"
+        if (purchases == 0) {
+            std::cerr << "crash test: no boost pack was bought; the purchases went unchecked\n";
+            return 1;
+        }
+        std::cout << "crash test: " << kills << " kills, " << wins << " reported wins and " << purchases
+                  << " purchases checked against the store"
                   << (settings.slowStoreSyncMs > 0 ? ", store syncs slowed by " + std::to_string(settings.slowStoreSyncMs) + " ms" : "")
                   << "; every restart began where the store said\n";
         return 0;
