@@ -334,7 +334,7 @@ engine::Ref<QuillfenSDK::Button> Autoplayer::screenButton()
         return screens.resume;
     }
     if (ready(screens.map) && screens.mapButton) {
-        return screens.mapButton(m_Game.shared->selectedLevel.GetValue());
+        return engine::Ref<QuillfenSDK::Button>(screens.mapButton(m_Game.shared->selectedLevel.GetValue()).Get());
     }
     return {};
 }

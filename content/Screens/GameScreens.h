@@ -10,6 +10,7 @@
 #include "engine/ui/TextLabel.h"
 #include "sdk/Scripts/UI/Buttons/Base/Button.h"
 #include "sdk/Scripts/UI/Buttons/Toggles/Toggle.h"
+#include "sdk/Scripts/UI/Views/Level_Data_Views/LevelDataView.h"
 
 #include <array>
 #include <functional>
@@ -34,7 +35,7 @@ struct GameScreens {
     engine::Ref<ScreenPanel> map;
     engine::Ref<QuillfenSDK::Button> settings; // on the map: opens the settings
     // The map's level button of a level index (none when the map does not show it).
-    std::function<engine::Ref<QuillfenSDK::Button>(int)> mapButton;
+    std::function<engine::Ref<QuillfenSDK::LevelDataView>(int)> mapButton;
 
     engine::Ref<ScreenPanel> hud;
     engine::Ref<QuillfenSDK::Button> pause;

@@ -4,9 +4,14 @@
 #include "engine/core/Ref.h"
 #include "engine/events/CallbackList.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/RectTransform.h"
-#include "sdk/Scripts/UI/Buttons/Base/Button.h"
+#include "Project_Specific/Scripts/Other/LevelProgressLine.h"
+#include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/LevelDataViewRuntimeScriptbleCollection.h"
+#include "sdk/Scripts/Lifecycle/DelayedAction.h"
 #include "sdk/Scripts/UI/Scroll_Rect/ScrollRect.h"
+#include "sdk/Scripts/UI/Views/Level_Data_Views/LevelDataView.h"
+#include "sdk/Scripts/UI/Views/Level_Data_Views/LevelDataViewChain.h"
 
 #include <vector>
 
@@ -15,37 +20,43 @@ namespace BrindleLink::Content {
 struct GameScene;
 class ScreenKit;
 
-// The level map's column in its scroll view: the played levels at the
-// bottom, the current level above them (marked, larger, the progress line
-// reaching it), the next levels locked above it. A tap on the current level
-// opens it (m_OnOpen), a tap on a played one replays it (m_OnReplay with its
-// index), a locked one takes no taps. Refresh renumbers the column for the
-// selection; after MarkWin the refresh shows the won level turning into a
-// played one and the next one's lock breaking.
+// The level map's column in its scroll view: the level buttons' chain (the
+// current level at its bottom, marked, the next levels locked above it, the
+// progress line reaching the current one) over a row of the played levels
+// below it. A tap on the current level opens it (m_OnOpen), a tap on a
+// played one replays it (m_OnReplay with its index), a locked one does
+// nothing. Refresh renumbers the map for the selection; after a win,
+// MarkWin first shows the won level turning into a played one and the next
+// one's lock breaking, and the renumbering follows once that has played.
 class MapColumn final : public engine::Component {
 public:
     engine::Ref<LevelFlow> m_Levels;
     engine::Ref<ScreenKit> m_Kit;
-    engine::Ref<engine::RectTransform> m_Content;
-    engine::Ref<engine::RectTransform> m_Line;
-    engine::Ref<QuillfenSDK::ScrollRect> m_Scroll;
+    engine::Ref<QuillfenSDK::LevelDataViewChain> m_Chain;
+    engine::Ref<QuillfenSDK::LevelDataViewRuntimeScriptbleCollection> m_Views;
+    engine::Ref<QuillfenSDK::BrindleLink::LevelProgressLine> m_Line;
+    engine::Ref<engine::Template> m_PlayedTemplate; // a level button outside the chain
+    engine::Ref<engine::RectTransform> m_Played;  // holds the played levels' buttons
+    engine::Ref<engine::RectTransform> m_PlayedLine; // the progress line's part through them
+    engine::Ref<engine::RectTransform> m_Content; // what scrolls
     engine::Ref<engine::RectTransform> m_Viewport;
-    int m_LevelsAhead = 6;
+    engine::Ref<QuillfenSDK::ScrollRect> m_Scroll;
+    engine::Ref<QuillfenSDK::DelayedAction> m_AfterWin; // the renumbering after the win's animations
     engine::CallbackList<> m_OnOpen;
     engine::CallbackList<int> m_OnReplay;
 
     static MapColumn& Build(const ScreenKit& i_Kit, engine::SceneObject& io_Screen, GameScene& io_Game, int i_LevelsAhead);
 
     void Refresh();
-    void MarkWin() { m_Celebrate = true; }
-    // The button of a level, if the column shows it.
-    engine::Ref<QuillfenSDK::Button> GetButton(int i_Level) const;
+    void MarkWin();
+    // The button of a level, if the map shows it.
+    engine::Ref<QuillfenSDK::LevelDataView> GetButton(int i_Level) const;
 
 private:
-    void addButton(int i_Level, int i_Current);
+    void placeContent();
 
-    std::vector<engine::Ref<QuillfenSDK::Button>> m_Buttons; // by level index
-    bool m_Celebrate = false;
+    std::vector<engine::Ref<QuillfenSDK::LevelDataView>> m_PlayedButtons;
+    bool m_Celebrating = false;
 };
 
 } // namespace BrindleLink::Content

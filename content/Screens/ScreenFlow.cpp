@@ -18,6 +18,9 @@ void ScreenFlow::OnStart()
 void ScreenFlow::OpenLevel()
 {
     LevelFlow& levels = RequiredReference(m_Levels, *this, "m_Levels");
+    if (m_Hud->IsShown() && levels.IsPlaying()) {
+        return; // a second tap while the level opens
+    }
     m_Map->Hide();
     m_Hud->Show();
     cancelEndPanels();
@@ -33,6 +36,9 @@ void ScreenFlow::cancelEndPanels()
 
 void ScreenFlow::ReplayLevel(int i_Level)
 {
+    if (m_Hud->IsShown() && RequiredReference(m_Levels, *this, "m_Levels").IsPlaying()) {
+        return;
+    }
     m_Map->Hide();
     m_Hud->Show();
     cancelEndPanels();

@@ -129,6 +129,17 @@ engine::SceneObject& ScreenKit::Card(engine::SceneObject& io_Parent, const std::
     return object;
 }
 
+engine::SceneObject& ScreenKit::Face(engine::SceneObject& io_Parent, const std::string& i_Name, eButton i_Colour, Vector2 i_Size) const
+{
+    auto& object = Object(i_Name, io_Parent);
+    Place(object, {0.5f, 0.5f}, {0.0f, 0.0f}, i_Size);
+    auto& face = object.AddComponent<engine::UIImage>();
+    face.SetSprite(m_Buttons[static_cast<int>(i_Colour)]);
+    face.SetType(engine::UIImage::eType::Sliced);
+    face.SetRaycastTarget(false);
+    return object;
+}
+
 engine::TextLabel& ScreenKit::LabelOf(QuillfenSDK::Button& i_Button)
 {
     engine::Transform& own = i_Button.GetTransform();

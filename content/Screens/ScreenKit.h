@@ -54,6 +54,8 @@ public:
     // A switch in a row of its own: its name on the left, ON / OFF on a
     // button on the right that turns green or red with it.
     QuillfenSDK::Toggle& MakeToggle(engine::SceneObject& io_Parent, const std::string& i_Name, engine::Vector2 i_Position) const;
+    // A button's face without the button: a child picture of the button art.
+    engine::SceneObject& Face(engine::SceneObject& io_Parent, const std::string& i_Name, eButton i_Colour, engine::Vector2 i_Size) const;
     // The label of a button made with text.
     static engine::TextLabel& LabelOf(QuillfenSDK::Button& i_Button);
     // Gives a button made elsewhere the squeeze, the grey-out and the sound.

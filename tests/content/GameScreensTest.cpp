@@ -49,9 +49,9 @@ TEST_F(GameScreensInPlay, TheAutoplayerWinsTheFirstLevelAndComesBackToTheMap)
     ASSERT_TRUE(screens.map->IsReady()) << "the game opens on the map";
     EXPECT_FALSE(screens.hud->IsShown());
     ASSERT_TRUE(screens.mapButton(0));
-    EXPECT_TRUE(screens.mapButton(0)->GetIsInteractable()) << "level 1 is the current level";
+    EXPECT_TRUE(screens.mapButton(0)->IsSelected()) << "level 1 is the current level";
     ASSERT_TRUE(screens.mapButton(1));
-    EXPECT_FALSE(screens.mapButton(1)->GetIsInteractable()) << "level 2 is locked";
+    EXPECT_TRUE(screens.mapButton(1)->IsLocked()) << "level 2 is locked";
 
     const int coins = game->shared->coins.RemainingAmount.GetValue();
     EXPECT_EQ(coins, game->data.coins.start);
@@ -64,9 +64,10 @@ TEST_F(GameScreensInPlay, TheAutoplayerWinsTheFirstLevelAndComesBackToTheMap)
     RunFrames(2);
 
     EXPECT_EQ(game->shared->selectedLevel.GetValue(), 1) << "the map shows level 2 as current";
-    EXPECT_TRUE(screens.mapButton(1)->GetIsInteractable());
-    EXPECT_FALSE(screens.mapButton(2)->GetIsInteractable());
-    EXPECT_TRUE(screens.mapButton(0)->GetIsInteractable()) << "level 1 can be replayed";
+    EXPECT_TRUE(screens.mapButton(1)->IsSelected());
+    EXPECT_TRUE(screens.mapButton(2)->IsLocked());
+    ASSERT_TRUE(screens.mapButton(0));
+    EXPECT_FALSE(screens.mapButton(0)->IsLocked() || screens.mapButton(0)->IsSelected()) << "level 1 is played: a tap replays it";
     const int reward = game->screenData.rewards.at(0);
     EXPECT_EQ(game->shared->coins.RemainingAmount.GetValue(), coins + reward - player.GetCoinsSpent());
     EXPECT_EQ(Stored(game->data.coins.saveKey, -1), coins + reward - player.GetCoinsSpent()) << "kept in the store";
