@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 
 #include "content/Screens/ScreenStage.h"
+#include "engine/core/Errors.h"
 #include "engine/storage/KeyValueStore.h"
 
 #include <algorithm>
@@ -36,6 +37,7 @@ constexpr Option kOptions[] = {
     {"--stats", "", "print resident memory and scene objects at the first, middle and last frame"},
     {"--strength", "NAME", "with --autoplay: the autoplayer's authored strength (default: full)"},
     {"--screen", "NAME", "open on a screen: map, level-start, play, pause, win, lose or purchase (default: map)"},
+    {"--safe-area", "INSETS", "test a notched screen: edges hidden in pixels or %, e.g. top=5%,bottom=34 (rotation=90 turns the device)"},
     {"--record", "FILE", "write the session (seed, content digest, every frame's touches) to FILE"},
     {"--replay", "FILE", "play a recorded session back (windowed, or with --headless)"},
     {"--verify", "", "with --replay: print the final state's digest, exit 1 if it differs from the recorded one"},
@@ -164,6 +166,12 @@ CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Argume
                 throw CommandLineError("--screen: '" + echo(value) + "' is not a screen (there are: " + known + ")");
             }
             options.screen = std::string(value);
+        } else if (name == "--safe-area") {
+            try {
+                options.safeArea = engine::SafeAreaInsets::Parse(value, "--safe-area");
+            } catch (const engine::DataError& error) {
+                throw CommandLineError(echo(error.what()));
+            }
         } else if (name == "--record" || name == "--replay") {
             if (value.empty()) {
                 throw CommandLineError(std::string(name) + ": the file name is empty");
@@ -213,6 +221,11 @@ CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Argume
     }
     if (options.verify && options.replay.empty()) {
         throw CommandLineError("--verify goes with --replay FILE");
+    }
+    // A recording keeps the screen's size but not its safe area, so its replay would lay the screens out otherwise.
+    if (given("--safe-area") && (given("--record") || given("--replay"))) {
+        throw CommandLineError(std::string("--safe-area cannot be combined with ") + (given("--record") ? "--record" : "--replay") +
+                               " (a recording does not keep the safe area)");
     }
     if (given("--strength") && !options.autoplay) {
         throw CommandLineError("--strength goes with --autoplay");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/scene/SafeAreaInsets.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -30,6 +32,7 @@ struct CommandLineOptions {
     bool stats = false;     // print the run's figures at its first, middle and last frame
     std::string strength;   // the autoplayer's strength by name; empty: full strength
     std::string screen;     // the screen to open the game on (ScreenStage); empty: the map
+    engine::SafeAreaInsets safeArea; // a test inset of the screen, as a notched phone would have
 
     // The difficulty report instead of a game.
     std::string report; // "difficulty", or empty

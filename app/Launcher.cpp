@@ -137,6 +137,7 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     std::optional<ScratchFolder> scratch;
     engine::EngineSettings settings;
     settings.storePath = options.store;
+    settings.safeAreaInsets = options.safeArea;
     settings.randomSeed = options.seed ? *options.seed : std::random_device{}();
     if (!options.replay.empty()) {
         try {

@@ -43,7 +43,7 @@ int mouseButtonIndex(Uint8 i_Button)
 
 SdlPlatform::SdlPlatform(Engine& io_Engine, const Settings& i_Settings)
 {
-    m_Device = RenderDevice::CreateWindowed(i_Settings.title, i_Settings.width, i_Settings.height);
+    m_Device = RenderDevice::CreateWindowed(i_Settings.title, i_Settings.width, i_Settings.height, i_Settings.vsync);
     const SDL_Point size = fittedWindowSize(i_Settings);
     if (size.x != i_Settings.width || size.y != i_Settings.height) {
         SDL_SetWindowSize(m_Device->GetWindow(), size.x, size.y);
@@ -255,9 +255,10 @@ bool SdlPlatform::BeginFrame(Engine& io_Engine)
     return keepRunning;
 }
 
-void SdlPlatform::EndFrame(Engine&)
+void SdlPlatform::EndFrame(Engine& io_Engine)
 {
     SDL_RenderPresent(m_Device->GetRenderer());
+    m_Pacer.Wait(io_Engine.GetTargetFrameRate());
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/math/Math.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderDevice.h"
 
@@ -17,8 +18,10 @@
 
 namespace engine {
 
-// A portrait window (resizable, high-DPI aware, vsync; F11 toggles a
-// borderless window over the whole display; closing it quits). Touches and the mouse become the engine's
+// A portrait window (resizable, high-DPI aware, vsync unless switched off;
+// F11 toggles a borderless window over the whole display; closing it quits).
+// After each frame it waits out the engine's target frame rate, if one is
+// set. Touches and the mouse become the engine's
 // touch list: each finger, and the left mouse button where there is no
 // finger, is one touch. Positions are pixels of the game area with the
 // origin at its bottom-left; the game area is the largest part of the
@@ -30,6 +33,7 @@ public:
         std::string title = "Brindle Link";
         int width = 540;
         int height = 1170;
+        bool vsync = true;
     };
     static constexpr int kReferenceWidth = 1080;
     static constexpr int kReferenceHeight = 2340;
@@ -82,6 +86,7 @@ private:
     std::uint64_t m_LastCounter = 0;
     float m_FrameSeconds = 1.0f / 60.0f;
     std::optional<SDL_Rect> m_Windowed; // where the window was, while it fills the display
+    FramePacer m_Pacer;
 };
 
 } // namespace engine

@@ -54,7 +54,7 @@ void requireDisplay()
 }
 } // namespace
 
-std::shared_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& i_Title, int i_Width, int i_Height)
+std::shared_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& i_Title, int i_Width, int i_Height, bool i_Vsync)
 {
     std::shared_ptr<RenderDevice> device(new RenderDevice());
     startVideo(windowedDriver());
@@ -65,7 +65,7 @@ std::shared_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& i_
     if (!device->m_Window) {
         throw SdlError("cannot open a window");
     }
-    device->createRenderer(true);
+    device->createRenderer(true, i_Vsync);
     return device;
 }
 
@@ -99,7 +99,7 @@ std::shared_ptr<RenderDevice> RenderDevice::CreateOffscreen(int i_Width, int i_H
     if (!device->m_Window) {
         throw SdlError("cannot create an offscreen window");
     }
-    device->createRenderer(true);
+    device->createRenderer(true, false);
     if (!device->IsAccelerated()) {
         SDL_SetError("only the software renderer is available");
         throw SdlError("no accelerated renderer for an offscreen window");
@@ -119,15 +119,15 @@ void RenderDevice::FinishOffscreenFrame()
     }
 }
 
-void RenderDevice::createRenderer(bool i_Accelerated)
+void RenderDevice::createRenderer(bool i_Accelerated, bool i_Vsync)
 {
+    const Uint32 vsync = i_Vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
     if (i_Accelerated) {
-        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                          SDL_RENDERER_TARGETTEXTURE);
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_ACCELERATED | vsync | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!m_Renderer) {
         // No GPU (a plain X server, the offscreen driver): SDL's software renderer draws the same.
-        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+        m_Renderer = SDL_CreateRenderer(m_Window, -1, SDL_RENDERER_SOFTWARE | vsync | SDL_RENDERER_TARGETTEXTURE);
     }
     if (!m_Renderer) {
         throw SdlError("cannot create a renderer");

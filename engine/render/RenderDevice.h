@@ -35,7 +35,9 @@ public:
     enum class eRasterizer { Software, Accelerated };
 
     // Throws SdlError when there is no display or no renderer.
-    static std::shared_ptr<RenderDevice> CreateWindowed(const std::string& i_Title, int i_Width, int i_Height);
+    // With i_Vsync each present waits for the display's refresh (where the renderer can).
+    static std::shared_ptr<RenderDevice> CreateWindowed(const std::string& i_Title, int i_Width, int i_Height,
+                                                        bool i_Vsync = true);
     static std::shared_ptr<RenderDevice> CreateOffscreen(int i_Width, int i_Height,
                                                          eRasterizer i_Rasterizer = eRasterizer::Software);
 
@@ -108,7 +110,8 @@ private:
     };
 
     RenderDevice() = default;
-    void createRenderer(bool i_Accelerated); // else (or when that fails) SDL's software renderer
+    // Accelerated (else, or when that fails, SDL's software renderer), with or without vsync.
+    void createRenderer(bool i_Accelerated, bool i_Vsync);
     void finishRenderer();
     Entry upload(const Sprite& i_Sprite, const std::vector<Image::Pixel>& i_Pixels);
     void release(const Entry& i_Entry);

@@ -26,6 +26,7 @@ Engine::Engine(EngineSettings i_Settings)
     : m_Random(i_Settings.randomSeed)
     , m_Screen(i_Settings.screenWidth, i_Settings.screenHeight)
 {
+    m_Screen.SetSafeAreaInsets(i_Settings.safeAreaInsets);
     if (s_Current) {
         throw std::logic_error("only one engine can run at a time");
     }

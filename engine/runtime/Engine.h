@@ -27,6 +27,8 @@ struct EngineSettings {
     // The portrait reference resolution until a platform reports its own.
     int screenWidth = 1080;
     int screenHeight = 2340;
+    // What the device hides of the screen (none: the whole screen is safe).
+    SafeAreaInsets safeAreaInsets;
 };
 
 // The running engine: one per process at a time. Components reach the clock
@@ -80,6 +82,12 @@ public:
     // GetFaults() and the frame goes on with the others.
     void Step(float i_RealSeconds);
 
+    // The frame rate a windowed frame loop holds itself to (the headless
+    // one runs its fixed step as fast as it can); 0 or less: no target, the
+    // display's vertical sync or the machine sets the pace.
+    int GetTargetFrameRate() const { return m_TargetFrameRate; }
+    void SetTargetFrameRate(int i_FramesPerSecond) { m_TargetFrameRate = i_FramesPerSecond; }
+
     void RequestQuit() { m_QuitRequested = true; }
     bool IsQuitRequested() const { return m_QuitRequested; }
 
@@ -93,6 +101,7 @@ private:
     AssetLibrary m_Assets;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> m_Systems;
     std::unique_ptr<Scene> m_Scene;
+    int m_TargetFrameRate = 0;
     bool m_QuitRequested = false;
 };
 

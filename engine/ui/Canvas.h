@@ -13,6 +13,10 @@ class Canvas final : public Component {
 public:
     int sortingOrder = 0;
     bool overrideSorting = false;
+
+    // Screen pixels per canvas unit of the elements directly under it (the
+    // CanvasScaler's factor on a top canvas); 1 without a RectTransform.
+    float GetScaleFactor() const;
 };
 
 } // namespace engine

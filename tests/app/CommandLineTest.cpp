@@ -42,6 +42,11 @@ TEST(CommandLineTest, ReadsEveryOption)
     EXPECT_FALSE(none.analytics);
     EXPECT_FALSE(all.help);
 
+    EXPECT_EQ(none.safeArea, engine::SafeAreaInsets{});
+    const engine::SafeAreaInsets notched = parse({"--safe-area", "top=5%,bottom=34"}).safeArea;
+    EXPECT_EQ(notched.top, (engine::SafeAreaInsets::Inset{5.0f, true}));
+    EXPECT_EQ(notched.bottom, (engine::SafeAreaInsets::Inset{34.0f, false}));
+
     EXPECT_TRUE(parse({"--help"}).help);
     EXPECT_EQ(parse({"--seed", "4294967295"}).seed, 4294967295u);
 }
@@ -82,6 +87,9 @@ TEST(CommandLineTest, BadCommandLinesNameTheOption)
         {{"--replay", "a.jsonl", "--seed", "3"}, "--replay cannot be combined with --seed"},
         {{"--replay", "a.jsonl", "--record", "b.jsonl"}, "--replay cannot be combined with --record"},
         {{"--record", ""}, "--record: the file name is empty"},
+        {{"--safe-area", "top=5%,chin=3"}, "--safe-area: safe area: 'chin' is not an edge"},
+        {{"--safe-area", "top=-4"}, "'top=-4' does not give a number"},
+        {{"--safe-area", "top=5%", "--record", "b.jsonl"}, "--safe-area cannot be combined with --record"},
     };
     for (const Case& c : cases) {
         try {

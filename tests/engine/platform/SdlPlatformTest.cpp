@@ -160,6 +160,29 @@ TEST_F(SdlPlatformTest, FingersAreTouchesAndLosingFocusCancelsThem)
     EXPECT_EQ(input().GetTouch(0).phase, TouchPhase::Canceled);
 }
 
+// Measured by the loop's own clock, the frame seconds it hands the engine.
+// A paced frame waits until its slot is over and sleeps never end early, so
+// on average frames are not shorter than the target however busy the
+// machine; how close they come is what the frame pacing benchmark shows.
+TEST_F(SdlPlatformTest, HoldsTheFrameLoopToTheTargetFrameRate)
+{
+    for (const int rate : {60, 30}) {
+        Engine().SetTargetFrameRate(rate);
+        float seconds = 0.0f;
+        int measured = 0;
+        engine::RunOptions options;
+        options.maxFrames = 12;
+        options.afterFrame = [&](engine::Engine&, std::uint64_t i_Frame) {
+            if (i_Frame >= 3) { // the first two frames still started at the old pace
+                seconds += m_Window.GetFrameSeconds();
+                ++measured;
+            }
+        };
+        engine::Run(Engine(), m_Window, options);
+        EXPECT_GE(seconds / static_cast<float>(measured), 0.9f / static_cast<float>(rate)) << rate << " frames per second";
+    }
+}
+
 TEST_F(SdlPlatformTest, RendersFramesAndQuitsWhenTheWindowCloses)
 {
     auto& camera = Scene().CreateObject("camera").AddComponent<engine::Camera>();

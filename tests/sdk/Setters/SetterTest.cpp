@@ -6,6 +6,7 @@
 #include "sdk/Scripts/Setters/ScaleSetter.h"
 #include "sdk/Scripts/Setters/SceneObjectsActiveStateSetter.h"
 #include "sdk/Scripts/Setters/TextColorSetter.h"
+#include "sdk/Scripts/Setters/TargetFrameRateSetter.h"
 #include "sdk/Scripts/Setters/TextSetter.h"
 #include "sdk/Scripts/Setters/TimeScaleSetter.h"
 #include "sdk/Scripts/Setters/TrailRendererColorSetter.h"
@@ -250,6 +251,10 @@ TEST_F(Setters, ForwardingMembersWriteTheirProperty)
              s.Apply(engine::Color::White());
              EXPECT_EQ(trail.GetStartColor(), engine::Color::White());
              EXPECT_EQ(trail.GetEndColor(), engine::Color::White());
+         }},
+        {"TargetFrameRateSetter", [](engine::SceneObject& o) {
+             o.AddComponent<TargetFrameRateSetter>();
+             EXPECT_EQ(engine::Engine::Current().GetTargetFrameRate(), 60);
          }},
         {"TweenCapacitySetter", [](engine::SceneObject& o) {
              o.AddComponent<TweenCapacitySetter>();
