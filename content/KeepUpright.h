@@ -7,19 +7,21 @@
 namespace BrindleLink::Content {
 
 // Keeps its object unturned in the world, at a fixed world offset from its
-// parent, after the frame's movement: a ball's shading stays lit from the
-// same side and its shadow falls the same way while the track turns it.
+// parent (set before the object is enabled): a ball's shading stays lit from
+// the same side and its shadow falls the same way while the track turns it.
+// The transform derives the placement when it is drawn, so a chain of balls
+// pays nothing for it per frame.
 class KeepUpright final : public engine::Component {
 public:
     engine::Vector3 m_Offset{0.0f};
 
 protected:
-    void OnLateStep() override
+    void OnEnable() override { GetTransform().SetUpright(m_Offset); }
+    void OnDisable() override
     {
-        engine::Transform& transform = GetTransform();
-        const engine::Transform* parent = transform.GetParent();
-        const engine::Vector3 origin = parent ? parent->GetPosition() : engine::Vector3(0.0f);
-        transform.SetPositionAndRotation(origin + m_Offset, engine::math::kIdentity);
+        if (!IsDestroying()) {
+            GetTransform().ReleaseUpright();
+        }
     }
 };
 

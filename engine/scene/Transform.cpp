@@ -33,8 +33,14 @@ void Transform::invalidateSubtree()
 const Matrix4& Transform::GetLocalToWorldMatrix() const
 {
     if (!(m_Cached & kWorldCached)) {
-        const Matrix4 local = trs(m_LocalPosition, m_LocalRotation, m_LocalScale);
-        m_World = m_Parent ? m_Parent->GetLocalToWorldMatrix() * local : local;
+        if (m_Upright && m_Parent) {
+            // Reading the parent's matrix caches it, so its changes reach this one.
+            const Vector3 origin(m_Parent->GetLocalToWorldMatrix()[3]);
+            m_World = trs(origin + m_UprightOffset, math::kIdentity, m_Parent->GetLossyScale() * m_LocalScale);
+        } else {
+            const Matrix4 local = trs(m_LocalPosition, m_LocalRotation, m_LocalScale);
+            m_World = m_Parent ? m_Parent->GetLocalToWorldMatrix() * local : local;
+        }
         m_Cached |= kWorldCached;
     }
     return m_World;
@@ -51,6 +57,9 @@ const Matrix4& Transform::worldToLocal() const
 
 Vector3 Transform::GetPosition() const
 {
+    if (m_Upright && m_Parent) {
+        return Vector3(GetLocalToWorldMatrix()[3]);
+    }
     return m_Parent ? m_Parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
 }
 
@@ -64,7 +73,7 @@ Quaternion Transform::GetRotation() const
     // Cached at the root too: a cached child relies on its parent's flag to
     // hear of the parent's changes.
     if (!(m_Cached & kRotationCached)) {
-        m_WorldRotation = m_Parent ? m_Parent->GetRotation() * m_LocalRotation : m_LocalRotation;
+        m_WorldRotation = m_Upright ? math::kIdentity : m_Parent ? m_Parent->GetRotation() * m_LocalRotation : m_LocalRotation;
         m_Cached |= kRotationCached;
     }
     return m_WorldRotation;
@@ -108,6 +117,24 @@ Vector3 Transform::TransformPoint(const Vector3& i_Point) const
 Vector3 Transform::InverseTransformPoint(const Vector3& i_Point) const
 {
     return Vector3(worldToLocal() * Vector4(i_Point, 1.0f));
+}
+
+void Transform::SetUpright(const Vector3& i_WorldOffset)
+{
+    m_Upright = true;
+    m_UprightOffset = i_WorldOffset;
+    invalidateSubtree();
+}
+
+void Transform::ReleaseUpright()
+{
+    if (!m_Upright) {
+        return;
+    }
+    const Vector3 position = GetPosition();
+    m_Upright = false;
+    invalidateSubtree();
+    SetPositionAndRotation(position, math::kIdentity);
 }
 
 bool Transform::IsChildOf(const Transform& i_Ancestor) const

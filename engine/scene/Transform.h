@@ -61,6 +61,17 @@ public:
     const std::vector<Transform*>& GetChildren() const { return m_Children; }
     bool IsChildOf(const Transform& i_Ancestor) const;
 
+    // Keeps the object unturned in the world at i_WorldOffset from its
+    // parent's position, whatever the parent does: the world placement is
+    // derived from the parent's when it is read, so following a parent that
+    // moves every frame costs nothing until the object is drawn. Meanwhile
+    // the local position and rotation are not used; the local scale applies
+    // on top of the parent's. Released, the object stays where it was,
+    // turned along with its parent from then on.
+    void SetUpright(const Vector3& i_WorldOffset);
+    void ReleaseUpright();
+    bool IsUpright() const { return m_Upright; }
+
     // Position among the parent's children (or among the scene's roots).
     std::size_t GetSiblingIndex() const;
     void SetSiblingIndex(std::size_t i_Index);
@@ -83,6 +94,8 @@ private:
     enum : std::uint8_t { kWorldCached = 1, kInverseCached = 2, kRotationCached = 4 };
 
     mutable std::uint8_t m_Cached = 0; // beside the local values, which every change writes
+    bool m_Upright = false;
+    Vector3 m_UprightOffset{0.0f};
     Vector3 m_LocalPosition{0.0f};
     Quaternion m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 m_LocalScale{1.0f};

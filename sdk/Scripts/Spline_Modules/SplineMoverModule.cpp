@@ -234,8 +234,7 @@ void SplineMoverModule::removeObjectLink(engine::Ref<engine::SceneObject> i_Obje
 {
     const auto found = std::ranges::find_if(m_ObjectLinks, [&](const SceneObjectLink& i_Link) { return i_Link.GetObject() == i_Object; });
     if (found != m_ObjectLinks.end()) {
-        m_ObjectLinks.erase(found);
-        sortLinks();
+        m_ObjectLinks.erase(found); // the rest stays in order
     }
 }
 
@@ -264,8 +263,11 @@ void SplineMoverModule::addLink(engine::Ref<engine::SceneObject> i_Object, doubl
     // Constructed aside first: placing the ball may report the end of the
     // track, and the report may change the list.
     SceneObjectLink link(std::move(i_Object), i_PathPosition, m_Spline, [this] { onObjectReachedSplineEnd(); });
-    m_ObjectLinks.push_back(std::move(link));
-    sortLinks();
+    // After the links at the same place, as appending and sorting would put it
+    // (a new ball usually goes last, so this is rarely more than a look at the end).
+    const auto at = std::upper_bound(m_ObjectLinks.begin(), m_ObjectLinks.end(), link.GetPathPosition(),
+                                     [](double i_Position, const SceneObjectLink& i_Link) { return i_Position > i_Link.GetPathPosition(); });
+    m_ObjectLinks.insert(at, std::move(link));
 }
 
 void SplineMoverModule::sortLinks()

@@ -86,6 +86,39 @@ TEST_F(TransformTest, CachedPlacementFollowsChangesAbove)
     testsupport::ExpectNear(t.GetPosition(), {-3, 5, 0});
 }
 
+// An upright child follows its parent's moves, turns and scale at its world
+// offset without turning, also when it was read before the change; released,
+// it stays put and turns with the parent again.
+TEST_F(TransformTest, UprightChildFollowsItsParentUnturned)
+{
+    engine::SceneObject& track = Scene().CreateObject("track");
+    track.GetTransform().SetPosition({1, 0, 0});
+    engine::SceneObject& ball = Scene().CreateObject("ball", &track);
+    engine::Transform& shadow = Scene().CreateObject("shadow", &ball).GetTransform();
+    shadow.SetUpright({0.5f, -0.5f, 0.0f});
+    const auto expectPlaced = [&](const engine::Vector3& i_Position, float i_Scale) {
+        testsupport::ExpectNear(shadow.GetPosition(), i_Position);
+        testsupport::ExpectNear(shadow.GetRotation() * engine::math::kUp, engine::math::kUp);
+        const engine::Matrix4& world = shadow.GetLocalToWorldMatrix();
+        testsupport::ExpectNear(engine::Vector3(world[0]), {i_Scale, 0, 0});
+        testsupport::ExpectNear(engine::Vector3(world[1]), {0, i_Scale, 0});
+        testsupport::ExpectNear(engine::Vector3(world[3]), i_Position);
+    };
+
+    ball.GetTransform().SetLocalPosition({2, 3, 0});
+    expectPlaced({3.5f, 2.5f, 0}, 1.0f);
+    ball.GetTransform().SetRotation(engine::math::Euler({0, 0, 90}));
+    ball.GetTransform().SetLocalScale({2, 2, 2});
+    expectPlaced({3.5f, 2.5f, 0}, 2.0f);
+    track.GetTransform().SetPosition({0, 0, 0});
+    expectPlaced({2.5f, 2.5f, 0}, 2.0f);
+
+    shadow.ReleaseUpright();
+    expectPlaced({2.5f, 2.5f, 0}, 2.0f);
+    ball.GetTransform().SetRotation(engine::math::Euler({0, 0, 180}));
+    testsupport::ExpectNear(shadow.GetRotation() * engine::math::kUp, {-1, 0, 0});
+}
+
 TEST_F(TransformTest, SiblingOrder)
 {
     engine::SceneObject& parent = Scene().CreateObject("parent");

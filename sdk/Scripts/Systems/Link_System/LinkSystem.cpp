@@ -82,7 +82,8 @@ void LinkSystem::UpdateLink()
         m_LinkType = candidate->GetType();
     }
     const engine::Vector3 position = candidate->GetTransform().GetPosition();
-    for (const auto& linked : m_LinkedObjects->CopyItems(false)) {
+    // Linking changes the list; nothing of it is read after that.
+    for (const auto& linked : m_LinkedObjects->Items) {
         if (linked && engine::math::SqrDistance(linked->GetTransform().GetPosition(), position) <= m_LinkRadiusSqr) {
             candidate->Link();
             return;
