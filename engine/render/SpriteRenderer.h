@@ -39,7 +39,6 @@ public:
     }
 
     void Draw(RenderBatch& io_Batch) const override;
-    Bounds GetBounds() const override;
 
 private:
     Ref<Sprite> m_Sprite;

@@ -62,7 +62,6 @@ public:
     }
 
     void Draw(RenderBatch& io_Batch) const override;
-    Bounds GetBounds() const override;
 
 protected:
     void OnEnable() override;
