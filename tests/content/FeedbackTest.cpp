@@ -193,6 +193,11 @@ class FeedbackOutput : public FeedbackInPlay {};
 
 TEST_F(FeedbackOutput, EverySoundOfTheGameIsHeard)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    // The check listens in real time; a sanitizer build steps the game too
+    // slowly to keep each sound inside its window. The normal build runs it.
+    GTEST_SKIP() << "real-time sound levels are checked by the normal build";
+#endif
     if (!testsupport::UseWaveOutput()) {
         GTEST_SKIP() << "OpenAL started earlier in this process with another output; run this test on its own";
     }
