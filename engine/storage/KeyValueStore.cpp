@@ -241,7 +241,7 @@ std::optional<KeyValueStore::Failure> KeyValueStore::readEntries(sqlite3* i_Data
 {
     auto failed = [&](int i_Result) { return Failure{i_Result, errorOf(i_Database, i_Result)}; };
     sqlite3_stmt* statement = nullptr;
-    int result = sqlite3_prepare_v2(i_Database, "PRAGMA quick_check", -1, &statement, nullptr);
+    int result = sqlite3_prepare_v2(i_Database, "PRAGMA integrity_check", -1, &statement, nullptr);
     std::string verdict;
     if (result == SQLITE_OK && (result = sqlite3_step(statement)) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
