@@ -153,18 +153,6 @@ std::vector<Ball> Autoplayer::PickLink() const
 
 namespace {
 
-// The boost row's button of a boost.
-engine::Ref<QuillfenSDK::Button> buttonOf(const GameScene& i_Game, const QuillfenSDK::BrindleLink::BoostBase& i_Boost)
-{
-    const auto boosts = i_Game.powers->Boosts();
-    for (std::size_t i = 0; i < boosts.size(); ++i) {
-        if (boosts[i] == &i_Boost) {
-            return i_Game.screens.boostButtons[i];
-        }
-    }
-    return {};
-}
-
 bool ready(const engine::Ref<ScreenPanel>& i_Screen)
 {
     return i_Screen && i_Screen->IsReady();
@@ -175,7 +163,7 @@ bool ready(const engine::Ref<ScreenPanel>& i_Screen)
 // A boost it can have now: unlocked, idle, and with uses left or coins to buy a pack.
 bool Autoplayer::canSelect(const QuillfenSDK::BrindleLink::BoostBase& i_Boost) const
 {
-    const engine::Ref<QuillfenSDK::Button> button = buttonOf(m_Game, i_Boost);
+    const engine::Ref<QuillfenSDK::BrindleLink::BoostButton> button = m_Game.screens.BoostButtonOf(i_Boost);
     const bool affordable = i_Boost.HasRemainingUses() || m_Game.shared->coins.RemainingAmount.GetValue() >= i_Boost.PurchasePrice;
     return button && button->GetIsInteractable() && !m_Game.shared->selectedBoost.GetValue() && affordable &&
            !i_Boost.GetIsEffectActive();
@@ -215,7 +203,7 @@ engine::Ref<engine::SceneObject> Autoplayer::densestCluster(int i_AtLeast) const
 
 void Autoplayer::pressBoost(QuillfenSDK::BrindleLink::BoostBase& io_Boost)
 {
-    m_Button = buttonOf(m_Game, io_Boost);
+    m_Button = m_Game.screens.BoostButtonOf(io_Boost);
 }
 
 bool Autoplayer::tryBoost()

@@ -94,7 +94,7 @@ struct SharedAssets final : engine::Asset {
     QuillfenSDK::Event& hammerHit;
     QuillfenSDK::Event& comboWentOff; // a combo ball's effect has started
     QuillfenSDK::IntRuntimeScriptableVariable& comboPoints; // the length of the link being made
-    // What the purchase page shows (the page itself is still to come).
+    // What the purchase page shows (BoostPurchasePage on the screens).
     QuillfenSDK::StringRuntimeScriptableVariable& purchaseBoostName;
     QuillfenSDK::StringRuntimeScriptableVariable& purchaseBoostDescription;
     QuillfenSDK::IntRuntimeScriptableVariable& purchaseBoostPrice;

@@ -15,7 +15,16 @@
 #include "engine/ui/Layout/HorizontalLayoutGroup.h"
 #include "sdk/Scripts/Other/IntDevider.h"
 #include "sdk/Scripts/Spawners/IntScriptableResourceFeedbackSpawner.h"
+#include "Project_Specific/Scripts/Collections/Scriptable_Collections/BoostScriptableCollection.h"
+#include "Project_Specific/Scripts/Spawners/BoostButtonsSpawner.h"
+#include "Project_Specific/Scripts/UI/Buttons/BoostButton.h"
+#include "Project_Specific/Scripts/UI/Views/BoostPurchasePage.h"
+#include "sdk/Scripts/Logic/Comparers/Scriptable_Variable_Comparers/IntScriptableVariableComparer.h"
+#include "sdk/Scripts/UI/Buttons/Purchase_Buttons/PurchaseButton.h"
 #include "sdk/Scripts/UI/Views/Scriptable_Resource_Views/IntScriptableResourceTextView.h"
+#include "sdk/Scripts/UI/Views/Scriptable_Variable_Views/IntScriptableVariableTextView.h"
+#include "sdk/Scripts/UI/Views/Scriptable_Variable_Views/SpriteScriptableVariableView.h"
+#include "sdk/Scripts/UI/Views/Scriptable_Variable_Views/StringScriptableVariableView.h"
 
 #include <string>
 
@@ -77,57 +86,59 @@ void buildMap(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, const Scre
     flow.m_OnMapRefresh.Bind(column, &MapColumn::Refresh);
 }
 
-// One boost's button: its icon, its uses on a badge or a plus to buy more,
-// a cross while it is selected, and a lock with its unlock level until the
-// player has reached that level.
-Button& boostButton(const ScreenKit& i_Kit, engine::SceneObject& io_Row, BoostBase& io_Boost, LevelFlow& i_Levels, float i_X)
+// The template of a boost's button, one made for each boost of the row:
+// its icon, its uses on a badge or a plus to buy more, a dimmed cross while
+// it is selected, and a lock with its unlock level while the level played is
+// below it (then taps do nothing).
+engine::Template& boostButtonTemplate(const ScreenKit& i_Kit, SharedAssets& io_Shared)
 {
-    auto& button = i_Kit.MakeButton(io_Row, io_Boost.GetName(), "", eButton::Blue, kBottom, {i_X, 70.0f}, {250.0f, 250.0f});
-    engine::SceneObject& object = button.GetSceneObject();
-    auto& icon = i_Kit.Picture(object, "Icon", io_Boost.Icon, kCentre, {0.0f, 8.0f}, {170.0f, 170.0f});
-    auto& badge = i_Kit.Picture(object, "Uses", i_Kit.badge, {1.0f, 1.0f}, {10.0f, 10.0f}, {96.0f, 96.0f});
-    auto& uses = i_Kit.Label(badge.GetSceneObject(), "Count", "", 48, kCentre, {0.0f, 2.0f}, {90.0f, 80.0f});
-    auto& plus = i_Kit.Label(object, "Buy", "+", 110, {1.0f, 1.0f}, {14.0f, 22.0f}, {110.0f, 130.0f});
-    plus.SetColor({0.55f, 1.0f, 0.45f, 1.0f});
-    auto& cancel = i_Kit.Label(object, "Cancel", "\xE2\x9C\x95", 120, kCentre, {0.0f, 8.0f}, {200.0f, 200.0f});
-    cancel.SetColor({1.0f, 0.45f, 0.45f, 1.0f});
-    cancel.GetSceneObject().SetActive(false);
-    auto& lock = i_Kit.Picture(object, "Lock", i_Kit.lock, kCentre, {0.0f, 30.0f}, {130.0f, 130.0f});
-    i_Kit.Label(lock.GetSceneObject(), "Level", "LVL " + std::to_string(io_Boost.UnlockLevel), 44, kBottom, {0.0f, -70.0f},
-                {200.0f, 60.0f});
+    return i_Kit.GetEngine().GetAssets().Create<engine::Template>("Boost Button", [&i_Kit, &io_Shared](engine::SceneObject& io_Root) {
+        ScreenKit::Place(io_Root, kCentre, {0.0f, 0.0f}, {250.0f, 250.0f});
+        i_Kit.Skin(io_Root, eButton::Blue);
+        auto& button = io_Root.AddComponent<BoostButton>();
+        i_Kit.Dress(button);
+        auto& icon = i_Kit.Picture(io_Root, "Icon", {}, kCentre, {0.0f, 8.0f}, {170.0f, 170.0f});
+        button.m_IconImage = icon;
 
-    const auto showUses = [&badge, &uses, &plus](int i_Uses) {
-        badge.GetSceneObject().SetActive(i_Uses > 0);
-        plus.GetSceneObject().SetActive(i_Uses <= 0);
-        uses.SetText(std::to_string(i_Uses));
-    };
-    showUses(io_Boost.RemainingUses.GetValue());
-    io_Boost.RemainingUses.OnValueChanged.BindCall(button, showUses);
-    io_Boost.OnSelect.BindCall(button, [&cancel, &icon] {
-        cancel.GetSceneObject().SetActive(true);
-        icon.SetColor({1.0f, 1.0f, 1.0f, 0.35f});
-    });
-    io_Boost.OnDeselect.BindCall(button, [&cancel, &icon] {
-        cancel.GetSceneObject().SetActive(false);
-        icon.SetColor({1.0f, 1.0f, 1.0f, 1.0f});
-    });
-    // Locked until the level it unlocks at is played: the lock shows and taps do nothing.
-    const auto showLock = [&button, &lock, &icon, &badge, &plus, &io_Boost, &i_Levels](auto&&...) {
-        const bool locked = i_Levels.m_SelectedLevelIndex->GetValue() + 1 < io_Boost.UnlockLevel;
-        lock.GetSceneObject().SetActive(locked);
-        icon.GetSceneObject().SetActive(!locked);
-        if (locked) {
-            badge.GetSceneObject().SetActive(false);
-            plus.GetSceneObject().SetActive(false);
-        } else {
-            badge.GetSceneObject().SetActive(io_Boost.RemainingUses.GetValue() > 0);
-            plus.GetSceneObject().SetActive(io_Boost.RemainingUses.GetValue() <= 0);
+        auto& signs = i_Kit.Object("Signs", io_Root);
+        ScreenKit::Fill(signs);
+        button.m_RemainingUsesAndPurchaseButtonContainer = signs;
+        auto& badge = i_Kit.Picture(signs, "Uses", i_Kit.badge, {1.0f, 1.0f}, {10.0f, 10.0f}, {96.0f, 96.0f});
+        button.m_RemainingUses = badge.GetSceneObject();
+        button.m_Text = i_Kit.Label(badge.GetSceneObject(), "Count", "", 48, kCentre, {0.0f, 2.0f}, {90.0f, 80.0f});
+        auto& plus = i_Kit.Label(signs, "Buy", "+", 110, {1.0f, 1.0f}, {14.0f, 22.0f}, {110.0f, 130.0f});
+        plus.SetColor({0.55f, 1.0f, 0.45f, 1.0f});
+        button.m_PurchaseIcon = plus.GetSceneObject();
+
+        // Shown only while the boost is selected: the icon dimmed under a cross.
+        auto& cancel = i_Kit.Object("Cancel", io_Root);
+        ScreenKit::Place(cancel, kCentre, {0.0f, 0.0f}, {220.0f, 220.0f});
+        auto& veil = cancel.AddComponent<engine::UIImage>();
+        veil.SetSprite(i_Kit.inset);
+        veil.SetType(engine::UIImage::eType::Sliced);
+        veil.SetRaycastTarget(false);
+        i_Kit.Label(cancel, "Cross", "\xE2\x9C\x95", 120, kCentre, {0.0f, 8.0f}, {200.0f, 200.0f}).SetColor({1.0f, 0.45f, 0.45f, 1.0f});
+        cancel.SetActive(false);
+        button.m_CancelIcon = cancel;
+
+        auto& lock = i_Kit.Object("Lock", io_Root);
+        ScreenKit::Fill(lock);
+        i_Kit.Picture(lock, "Padlock", i_Kit.lock, kCentre, {0.0f, 50.0f}, {110.0f, 110.0f});
+        button.m_LockText = i_Kit.Label(lock, "Level", "", 40, kCentre, {0.0f, -60.0f}, {220.0f, 120.0f});
+
+        auto& comparer = io_Root.AddComponent<IntScriptableVariableComparer>();
+        comparer.OriginalValue = &io_Shared.selectedLevel;
+        comparer.m_ComparisonMethod = IntScriptableVariableComparer::eComparisonMethod::Less;
+        Button& plain = button;
+        for (const bool locked : {true, false}) {
+            engine::CallbackList<>& look = locked ? comparer.OnTrue : comparer.OnFalse;
+            look.Bind(lock, &engine::SceneObject::SetActive, locked);
+            look.Bind(icon.GetSceneObject(), &engine::SceneObject::SetActive, !locked);
+            look.Bind(signs, &engine::SceneObject::SetActive, !locked);
+            look.Bind(plain, &Button::SetInteractable, !locked);
         }
-        button.SetInteractable(!locked);
-    };
-    i_Levels.m_OnLevelStart.BindCall(button, showLock);
-    button.OnClick.Bind(io_Boost, &BoostBase::TrySelect);
-    return button;
+        button.m_LevelComparer = comparer;
+    });
 }
 
 void buildHud(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameScene& io_Game, GameScreens& io_Screens,
@@ -149,11 +160,19 @@ void buildHud(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameScene&
 
     auto& row = i_Kit.Object("Boost Row", root);
     ScreenKit::Place(row, kBottom, {0.0f, 0.0f}, {1080.0f, 390.0f});
-    BoostsAndCombos& powers = *io_Game.powers;
-    const std::array<BoostBase*, 3> boosts{&powers.bomb, &powers.hammer, &powers.shuffle};
-    for (std::size_t i = 0; i < boosts.size(); ++i) {
-        io_Screens.boostButtons[i] = boostButton(i_Kit, row, *boosts[i], *io_Game.levels, (static_cast<float>(i) - 1.0f) * 320.0f);
+    auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+    layout.spacing = 70.0f;
+    layout.childAlignment = engine::LayoutGroup::eAlignment::MiddleCenter;
+    engine::AssetLibrary& assets = i_Kit.GetEngine().GetAssets();
+    auto& boosts = assets.Create<BoostScriptableCollection>("Boosts");
+    for (BoostBase* boost : io_Game.powers->Boosts()) {
+        boosts.Items.emplace_back(boost);
     }
+    auto& spawner = row.AddComponent<BoostButtonsSpawner>();
+    spawner.m_Boosts = boosts;
+    spawner.m_Template = engine::ComponentTemplate<BoostButton>(boostButtonTemplate(i_Kit, *io_Game.shared));
+    spawner.m_Buttons = assets.Create<BoostButtonRuntimeScriptableCollection>("Boost Buttons");
+    io_Screens.boostButtons = spawner.m_Buttons;
 }
 
 // The banner a level starts with: its number and its goals (icon and amount).
@@ -310,66 +329,75 @@ void buildLose(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameScene
 }
 
 // The purchase page: the boost, what a pack gives and costs, and the buy
-// button, greyed with the reason when the coins do not reach.
+// button, greyed with the reason when the coins do not reach. It fades in
+// and out as a screen of its own; the page component opens it on the
+// boosts' request and closes it after a purchase or on "Not now".
 void buildPurchase(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, const ScreenData& i_Data, GameScene& io_Game,
                    GameScreens& io_Screens)
 {
     const ScreenKit::Modal modal = i_Kit.ModalCard(io_Canvas, "Purchase", 1160.0f);
-    ScreenPanel& panel = modal.screen;
     engine::SceneObject& card = modal.card;
-    engine::TextLabel& name = modal.title;
-    io_Screens.purchase = panel;
+    io_Screens.purchase = modal.screen;
     SharedAssets& shared = *io_Game.shared;
+    auto& name = card.AddComponent<StringScriptableVariableView>();
+    name.m_Variable = shared.purchaseBoostName;
+    name.m_Text = modal.title;
     auto& icon = i_Kit.Picture(card, "Icon", {}, kTop, {0.0f, -190.0f}, {240.0f, 240.0f});
+    auto& iconView = icon.GetSceneObject().AddComponent<SpriteScriptableVariableView>();
+    iconView.m_Variable = shared.purchaseBoostIcon;
+    iconView.m_Image = icon;
     auto& description = i_Kit.Label(card, "Description", "", 46, kTop, {0.0f, -450.0f}, {760.0f, 150.0f});
     description.SetWrap(true);
-    auto& pack = i_Kit.Label(card, "Pack", "", 60, kTop, {0.0f, -610.0f}, {760.0f, 80.0f});
-    io_Screens.buy = i_Kit.MakeButton(card, "Buy", "Buy", eButton::Green, kBottom, {0.0f, 300.0f}, {600.0f, 160.0f});
-    auto& price = ScreenKit::LabelOf(*io_Screens.buy);
+    auto& descriptionView = description.GetSceneObject().AddComponent<StringScriptableVariableView>();
+    descriptionView.m_Variable = shared.purchaseBoostDescription;
+    descriptionView.m_Text = description;
+    const auto number = [](engine::TextLabel& io_Label, IntRuntimeScriptableVariable& i_Variable, std::string i_Format) {
+        auto& view = io_Label.GetSceneObject().AddComponent<IntScriptableVariableTextView>();
+        view.m_Variable = i_Variable;
+        view.m_Text = io_Label;
+        view.m_Format = std::move(i_Format);
+    };
+    number(i_Kit.Label(card, "Pack", "", 60, kTop, {0.0f, -610.0f}, {760.0f, 80.0f}), shared.purchaseBoostAmount, "+{0} uses");
+
+    auto& buy = i_Kit.MakeButton<PurchaseButton>(card, "Buy", "Buy", eButton::Green, kBottom, {0.0f, 300.0f}, {600.0f, 160.0f});
+    buy.m_AvailableResource = shared.coins;
+    buy.m_Price = shared.purchaseBoostPrice;
+    buy.m_Amount = shared.purchaseBoostAmount;
+    number(ScreenKit::LabelOf(buy), shared.purchaseBoostPrice, "Buy for {0}");
+    io_Screens.buy = buy;
     auto& reason = i_Kit.Label(card, "Reason", "", 42, kBottom, {0.0f, 220.0f}, {760.0f, 70.0f});
     reason.SetColor({1.0f, 0.62f, 0.58f, 1.0f});
     io_Screens.buyReason = reason;
     io_Screens.closePurchase = i_Kit.MakeButton(card, "Close", "Not now", eButton::Red, kBottom, {0.0f, 50.0f}, {500.0f, 140.0f});
 
-    Button& buy = *io_Screens.buy;
-    const auto refresh = [&shared, &buy, &reason](auto&&...) {
-        const int coins = shared.coins.RemainingAmount.GetValue();
-        const int cost = shared.purchaseBoostPrice.GetValue();
-        buy.SetInteractable(coins >= cost);
-        reason.SetText(coins >= cost ? "" : "Not enough coins: " + std::to_string(cost - coins) + " more needed");
-    };
-    panel.m_OnShow.BindCall(panel, [&, refresh] {
-        name.SetText(shared.purchaseBoostName.GetValue());
-        icon.SetSprite(shared.purchaseBoostIcon.GetValue());
-        description.SetText(shared.purchaseBoostDescription.GetValue());
-        pack.SetText("+" + std::to_string(shared.purchaseBoostAmount.GetValue()) + " uses");
-        price.SetText("Buy for " + std::to_string(shared.purchaseBoostPrice.GetValue()));
-        refresh();
-    });
-    shared.coins.RemainingAmount.OnValueChanged.BindCall(panel, refresh);
-    // The coins, the uses and the ledger's count of packs change in one batch of the store.
-    const std::array<std::pair<engine::Ref<BoostBase>, std::string>, 3> packs{
+    auto& page = io_Canvas.AddComponent<BoostPurchasePage>();
+    page.m_OpenPageEvent = shared.openBoostPurchasePage;
+    page.m_Page = modal.screen.GetSceneObject();
+    page.m_HidePageOnClose = false; // the screen fades out and then goes
+    page.m_Boost = shared.purchaseBoost;
+    page.m_PurchaseButton = buy;
+    page.m_NotEnoughCoins = reason.GetSceneObject();
+    page.m_NotEnoughCoinsText = reason;
+    page.m_NotEnoughCoinsFormat = "Not enough coins: {0} more needed";
+    io_Screens.purchasePage = page;
+    io_Screens.closePurchase->OnClick.Bind(page, &BoostPurchasePage::Close);
+    ScreenFlow& flow = *io_Screens.flow;
+    page.OnOpen.Bind(flow, &ScreenFlow::OpenPurchase);
+    page.OnClose.Bind(flow, &ScreenFlow::ClosePurchase);
+
+    // The ledger counts the packs bought; the page announces a purchase
+    // inside its batch of the store, so the count is kept with the coins and
+    // the uses.
+    const std::array<std::pair<BoostBase*, std::string>, 3> packs{
         {{&io_Game.powers->bomb, i_Data.bombPacksSaveKey},
          {&io_Game.powers->hammer, i_Data.hammerPacksSaveKey},
          {&io_Game.powers->shuffle, i_Data.shufflePacksSaveKey}}};
-    buy.OnClick.BindCall(buy, [&shared, packs, flow = io_Screens.flow] {
-        const int cost = shared.purchaseBoostPrice.GetValue();
-        BoostBase* boost = shared.purchaseBoost.GetValue().Get();
-        if (!boost || shared.coins.RemainingAmount.GetValue() < cost) {
-            return;
-        }
-        engine::KeyValueStore& store = engine::Engine::Current().GetStore();
-        engine::KeyValueStore::Batch bought(store);
-        shared.coins.RemainingAmount.SetValue(shared.coins.RemainingAmount.GetValue() - cost);
-        boost->AddUses();
-        for (const auto& [packed, key] : packs) {
-            if (packed.Get() == boost) {
-                store.SetInt(key, store.GetInt(key, 0) + 1);
-            }
-        }
-        bought.Commit();
-        flow->ClosePurchase();
-    });
+    for (const auto& [boost, key] : packs) {
+        boost->OnPurchase.BindCall(page, [key](engine::Ref<BoostBase>) {
+            engine::KeyValueStore& store = engine::Engine::Current().GetStore();
+            store.SetInt(key, store.GetInt(key, 0) + 1);
+        });
+    }
 }
 
 } // namespace
@@ -437,8 +465,6 @@ GameScreens GameScreens::Build(engine::Engine& io_Engine, const ScreenData& i_Da
         screens.continueButton->OnClick.Bind(flow, &ScreenFlow::Continue);
         screens.retry->OnClick.Bind(flow, &ScreenFlow::Retry);
         screens.loseToMap->OnClick.Bind(flow, &ScreenFlow::LoseToMap);
-        screens.closePurchase->OnClick.Bind(flow, &ScreenFlow::ClosePurchase);
-        io_Game.shared->openBoostPurchasePage.m_OnEventRaised.Bind(flow, &ScreenFlow::OpenPurchase);
 
         LevelFlow& levels = *io_Game.levels;
         levels.m_OnLevelStart.Bind(flow, &ScreenFlow::OnLevelStarted);

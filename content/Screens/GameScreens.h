@@ -8,7 +8,12 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
+#include "Project_Specific/Scripts/Boosts/Base/BoostBase.h"
+#include "Project_Specific/Scripts/Collections/Runtime_Scriptable_Collections/BoostButtonRuntimeScriptableCollection.h"
+#include "Project_Specific/Scripts/UI/Buttons/BoostButton.h"
+#include "Project_Specific/Scripts/UI/Views/BoostPurchasePage.h"
 #include "sdk/Scripts/UI/Buttons/Base/Button.h"
+#include "sdk/Scripts/UI/Buttons/Purchase_Buttons/PurchaseButton.h"
 #include "sdk/Scripts/UI/Buttons/Toggles/Toggle.h"
 #include "sdk/Scripts/UI/Views/Level_Data_Views/LevelDataView.h"
 
@@ -39,7 +44,14 @@ struct GameScreens {
 
     engine::Ref<ScreenPanel> hud;
     engine::Ref<QuillfenSDK::Button> pause;
-    std::array<engine::Ref<QuillfenSDK::Button>, 3> boostButtons; // bomb, hammer, shuffle
+    // The boost row's live buttons (made while the play screen shows).
+    engine::Ref<QuillfenSDK::BrindleLink::BoostButtonRuntimeScriptableCollection> boostButtons;
+    engine::Ref<QuillfenSDK::BrindleLink::BoostButton> BoostButtonOf(const QuillfenSDK::BrindleLink::BoostBase& i_Boost) const
+    {
+        engine::Ref<QuillfenSDK::BrindleLink::BoostButton> button;
+        boostButtons->GetBoostButton(const_cast<QuillfenSDK::BrindleLink::BoostBase*>(&i_Boost), button);
+        return button;
+    }
 
     engine::Ref<ScreenPanel> banner;
     engine::Ref<engine::SceneObject> bannerGoals; // the goals' row, made again for each level
@@ -57,7 +69,8 @@ struct GameScreens {
     engine::Ref<QuillfenSDK::Button> loseToMap;
 
     engine::Ref<ScreenPanel> purchase;
-    engine::Ref<QuillfenSDK::Button> buy;
+    engine::Ref<QuillfenSDK::BrindleLink::BoostPurchasePage> purchasePage;
+    engine::Ref<QuillfenSDK::PurchaseButton> buy;
     engine::Ref<engine::TextLabel> buyReason; // why the buy button is greyed
     engine::Ref<QuillfenSDK::Button> closePurchase;
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ModalDimmer.h"
+#include "sdk/Scripts/Other/SafeAreaFitter.h"
 #include "sdk/Scripts/UI/Buttons/Modules/ButtonAnimationModule.h"
 #include "sdk/Scripts/UI/Buttons/Modules/ButtonSaturationModule.h"
 
@@ -133,10 +134,7 @@ engine::SceneObject& ScreenKit::Face(engine::SceneObject& io_Parent, const std::
 {
     auto& object = Object(i_Name, io_Parent);
     Place(object, {0.5f, 0.5f}, {0.0f, 0.0f}, i_Size);
-    auto& face = object.AddComponent<engine::UIImage>();
-    face.SetSprite(m_Buttons[static_cast<int>(i_Colour)]);
-    face.SetType(engine::UIImage::eType::Sliced);
-    face.SetRaycastTarget(false);
+    Skin(object, i_Colour).SetRaycastTarget(false);
     return object;
 }
 
@@ -159,22 +157,26 @@ void ScreenKit::Dress(QuillfenSDK::Button& io_Button) const
     io_Button.OnPressed.BindCall(io_Button, [feedback = &m_Feedback] { feedback->Play("button"); });
 }
 
-QuillfenSDK::Button& ScreenKit::MakeButton(engine::SceneObject& io_Parent, const std::string& i_Name, const std::string& i_Text,
-                                           eButton i_Colour, Vector2 i_Anchor, Vector2 i_Position, Vector2 i_Size) const
+engine::UIImage& ScreenKit::Skin(engine::SceneObject& io_Object, eButton i_Colour) const
+{
+    auto& face = io_Object.AddComponent<engine::UIImage>();
+    face.SetSprite(m_Buttons[static_cast<int>(i_Colour)]);
+    face.SetType(engine::UIImage::eType::Sliced);
+    return face;
+}
+
+engine::SceneObject& ScreenKit::buttonObject(engine::SceneObject& io_Parent, const std::string& i_Name, const std::string& i_Text,
+                                             eButton i_Colour, Vector2 i_Anchor, Vector2 i_Position, Vector2 i_Size) const
 {
     auto& object = Object(i_Name, io_Parent);
     Place(object, i_Anchor, i_Position, i_Size);
-    auto& face = object.AddComponent<engine::UIImage>();
-    face.SetSprite(m_Buttons[static_cast<int>(i_Colour)]);
-    face.SetType(engine::UIImage::eType::Sliced);
+    Skin(object, i_Colour);
     if (!i_Text.empty()) {
         auto& text = Label(object, "Label", i_Text, static_cast<int>(std::min(i_Size.y * 0.42f, 64.0f)), {0.5f, 0.5f}, {0.0f, 6.0f},
                            {i_Size.x - 24.0f, i_Size.y - 20.0f});
         text.SetAutoSize(true, 20, static_cast<int>(std::min(i_Size.y * 0.42f, 64.0f)));
     }
-    auto& button = object.AddComponent<QuillfenSDK::Button>();
-    Dress(button);
-    return button;
+    return object;
 }
 
 QuillfenSDK::Toggle& ScreenKit::MakeToggle(engine::SceneObject& io_Parent, const std::string& i_Name, Vector2 i_Position) const
@@ -206,7 +208,8 @@ QuillfenSDK::Toggle& ScreenKit::MakeToggle(engine::SceneObject& io_Parent, const
 ScreenPanel& ScreenKit::Screen(engine::SceneObject& io_Canvas, const std::string& i_Name, bool i_Modal) const
 {
     auto& root = Object(i_Name, io_Canvas);
-    Fill(root);
+    root.AddComponent<engine::RectTransform>();
+    root.AddComponent<QuillfenSDK::SafeAreaFitter>().m_FollowScreen = true;
     if (i_Modal) {
         auto& dimmer = Object("Dimmer", root);
         Fill(dimmer);

@@ -48,9 +48,18 @@ public:
     // A rounded card (sliced) holding a screen's content.
     engine::SceneObject& Card(engine::SceneObject& io_Parent, const std::string& i_Name, engine::Vector2 i_Anchor,
                               engine::Vector2 i_Position, engine::Vector2 i_Size) const;
-    QuillfenSDK::Button& MakeButton(engine::SceneObject& io_Parent, const std::string& i_Name, const std::string& i_Text,
-                                    eButton i_Colour, engine::Vector2 i_Anchor, engine::Vector2 i_Position,
-                                    engine::Vector2 i_Size) const;
+    // A button (of the toolkit's kind T) with its face, its label when it
+    // has a text, and its dress.
+    template <class T = QuillfenSDK::Button>
+    T& MakeButton(engine::SceneObject& io_Parent, const std::string& i_Name, const std::string& i_Text, eButton i_Colour,
+                  engine::Vector2 i_Anchor, engine::Vector2 i_Position, engine::Vector2 i_Size) const
+    {
+        auto& button = buttonObject(io_Parent, i_Name, i_Text, i_Colour, i_Anchor, i_Position, i_Size).template AddComponent<T>();
+        Dress(button);
+        return button;
+    }
+    // The button art of a colour as an object's own picture (a button's tap target).
+    engine::UIImage& Skin(engine::SceneObject& io_Object, eButton i_Colour) const;
     // A switch in a row of its own: its name on the left, ON / OFF on a
     // button on the right that turns green or red with it.
     QuillfenSDK::Toggle& MakeToggle(engine::SceneObject& io_Parent, const std::string& i_Name, engine::Vector2 i_Position) const;
@@ -61,9 +70,10 @@ public:
     // Gives a button made elsewhere the squeeze, the grey-out and the sound.
     void Dress(QuillfenSDK::Button& io_Button) const;
 
-    // A screen: a stretched root over the whole canvas that fades in and out
-    // as one; the safe-area fitting goes on this root. With i_Modal a dimmer
-    // darkens what is under it and keeps touches from it.
+    // A screen: a root fitted to the screen's safe area (following it when
+    // the window changes) that fades in and out as one, so nothing on it
+    // lies under a notch or a cut-out. With i_Modal a dimmer darkens the
+    // whole screen under it and keeps touches from it.
     ScreenPanel& Screen(engine::SceneObject& io_Canvas, const std::string& i_Name, bool i_Modal) const;
     // A modal screen holding one card of i_Height (sliding in, i_Y above the
     // centre) with a title at its top.
@@ -82,6 +92,10 @@ public:
     engine::Ref<engine::Sprite> inset;
 
 private:
+    engine::SceneObject& buttonObject(engine::SceneObject& io_Parent, const std::string& i_Name, const std::string& i_Text,
+                                      eButton i_Colour, engine::Vector2 i_Anchor, engine::Vector2 i_Position,
+                                      engine::Vector2 i_Size) const;
+
     engine::Engine& m_Engine;
     const Feedback& m_Feedback;
     engine::Ref<engine::Sprite> m_Buttons[4];

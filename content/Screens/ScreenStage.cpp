@@ -36,7 +36,7 @@ bool ScreenStage::Show(GameScene& io_Game, const std::string& i_Name)
     } else if (i_Name == "purchase") {
         // The hammer's button with no uses left, pressed.
         io_Game.powers->hammer.RemainingUses.SetValue(0);
-        io_Game.screens.boostButtons[1]->Click();
+        io_Game.screens.BoostButtonOf(io_Game.powers->hammer)->Click();
     }
     return true;
 }

@@ -86,7 +86,7 @@ TEST_F(GameScreensInPlay, APurchaseChangesCoinsAndUsesTogether)
     RunFrames(30);
     Tap(*screens.mapButton(0));
     ASSERT_TRUE(RunUntil([&] { return screens.hud->IsReady() && !screens.banner->IsShown(); })) << "level 1 is on";
-    const QuillfenSDK::Button& button = *screens.boostButtons[1];
+    const QuillfenSDK::Button& button = *screens.BoostButtonOf(hammer);
     ASSERT_TRUE(button.GetIsInteractable()) << "the hammer is unlocked from level 1";
 
     const int coins = game->shared->coins.RemainingAmount.GetValue();
@@ -94,7 +94,7 @@ TEST_F(GameScreensInPlay, APurchaseChangesCoinsAndUsesTogether)
     ASSERT_TRUE(RunUntil([&] { return screens.purchase->IsReady(); })) << "the purchase page opened";
     EXPECT_EQ(Engine().GetClock().GetTimeScale(), 0.0f) << "the game waits while the page is open";
     EXPECT_TRUE(screens.buy->GetIsInteractable());
-    EXPECT_EQ(screens.buyReason->GetText(), "");
+    EXPECT_FALSE(screens.buyReason->GetSceneObject().IsActiveSelf()) << "no reason shown";
     Tap(*screens.buy);
     EXPECT_EQ(game->shared->coins.RemainingAmount.GetValue(), coins - game->data.hammer.price);
     EXPECT_EQ(hammer.RemainingUses.GetValue(), game->data.hammer.packSize);
@@ -109,7 +109,8 @@ TEST_F(GameScreensInPlay, APurchaseChangesCoinsAndUsesTogether)
     Tap(button);
     ASSERT_TRUE(RunUntil([&] { return screens.purchase->IsReady(); }));
     EXPECT_FALSE(screens.buy->GetIsInteractable());
-    EXPECT_NE(screens.buyReason->GetText().find("Not enough coins"), std::string::npos) << screens.buyReason->GetText();
+    EXPECT_TRUE(screens.buyReason->GetSceneObject().IsActiveSelf());
+    EXPECT_EQ(screens.buyReason->GetText(), "Not enough coins: 1 more needed");
     Tap(*screens.buy);
     EXPECT_EQ(game->shared->coins.RemainingAmount.GetValue(), game->data.hammer.price - 1) << "nothing is spent";
     EXPECT_EQ(hammer.RemainingUses.GetValue(), 0) << "nothing is added";

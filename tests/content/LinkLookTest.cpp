@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     return engine::Vector2(static_cast<float>(screen.GetWidth()) * 0.2f, static_cast<float>(screen.GetHeight()) * 0.155f);
                                 },
                                 true},
-                      PressCase{"ABoostButton", [](const GameScene& g) { return g.screens.boostButtons[0]->GetComponent<engine::RectTransform>()->GetScreenRect().Center(); }, false},
+                      PressCase{"ABoostButton", [](const GameScene& g) { return g.screens.BoostButtonOf(*g.powers->Boosts()[0])->GetComponent<engine::RectTransform>()->GetScreenRect().Center(); }, false},
                       PressCase{"JustUnderTheGoalBar", [](const GameScene& g) { return g.goalBar.panel->GetScreenRect().Center() - engine::Vector2(0.0f, g.goalBar.panel->GetScreenRect().Size().y * 0.5f + 6.0f); }, true}),
     [](const auto& i_Info) { return std::string(i_Info.param.name); });
 

@@ -24,11 +24,35 @@ void SafeAreaFitter::fit()
     if (!(scale > 0.0f)) {
         return; // a canvas shrunk to nothing has no units to fit in
     }
+    m_FittedScale = scale;
     engine::RectTransform& rect = *m_ThisRectTransform;
     rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
     rect.sizeDelta = engine::Vector2(m_SafeArea.width, m_SafeArea.height) / scale;
     rect.anchoredPosition =
         engine::Vector2(m_SafeArea.x + m_SafeArea.width * 0.5f, m_SafeArea.y + m_SafeArea.height * 0.5f) / scale;
+}
+
+void SafeAreaFitter::fitIfChanged()
+{
+    if (m_ParentCanvas && (GetScene().GetScreen().GetSafeArea() != m_SafeArea || m_ParentCanvas->GetScaleFactor() != m_FittedScale)) {
+        fit();
+    }
+}
+
+void SafeAreaFitter::OnEnable()
+{
+    if (m_FollowScreen) {
+        fitIfChanged();
+    }
+}
+
+void SafeAreaFitter::OnLateStep()
+{
+    if (!m_FollowScreen) {
+        engine::Component::OnLateStep(); // fitted for good: off the late-step list
+        return;
+    }
+    fitIfChanged();
 }
 
 } // namespace QuillfenSDK

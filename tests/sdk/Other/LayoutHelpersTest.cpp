@@ -89,5 +89,34 @@ TEST_F(LayoutHelpers, SafeAreaFitterWithoutACanvasLeavesTheRectangleAlone)
     EXPECT_EQ(rect.anchorMin, Vector2(0.5f));
 }
 
+// A window resized after the fitting: a fitter following the screen covers
+// the new safe area from the next frame on, one fitted once keeps its old
+// rectangle.
+TEST_F(LayoutHelpers, SafeAreaFitterFollowingTheScreenFitsAgainAfterAResize)
+{
+    Engine().GetScreen().SetSafeAreaInsets(engine::SafeAreaInsets::Parse("top=5%", "test"));
+    auto& canvas = Canvas(1080, 2340, {1080, 2340}, 1);
+    SafeAreaFitter* following = nullptr;
+    Scene().Build("following", [&](engine::SceneObject& i_Root) {
+        following = &i_Root.AddComponent<SafeAreaFitter>();
+        following->m_FollowScreen = true;
+    }, &canvas);
+    auto& once = Scene().CreateObject("once", &canvas).AddComponent<SafeAreaFitter>();
+    const engine::PixelRect first = Engine().GetScreen().GetSafeArea();
+    RunFrames(1);
+    EXPECT_EQ(following->m_SafeArea, first) << "nothing changed: nothing fitted again";
+
+    Engine().GetScreen().SetSize(1600, 1200); // wider than tall: the canvas's units change
+    RunFrames(1);
+    const engine::PixelRect safe = Engine().GetScreen().GetSafeArea();
+    EXPECT_EQ(following->m_SafeArea, safe);
+    const auto onScreen = following->m_ThisRectTransform->GetScreenRect();
+    EXPECT_NEAR(onScreen.min.x, safe.x, 0.01f);
+    EXPECT_NEAR(onScreen.min.y, safe.y, 0.01f);
+    EXPECT_NEAR(onScreen.max.x, safe.x + safe.width, 0.01f);
+    EXPECT_NEAR(onScreen.max.y, safe.y + safe.height, 0.01f);
+    EXPECT_EQ(once.m_SafeArea, first) << "fitted once: the old safe area";
+}
+
 } // namespace
 } // namespace QuillfenSDK

@@ -31,6 +31,7 @@ struct TextCase {
     std::vector<TextOverride> overrides;
     int value;
     const char* shown;
+    const char* format = "";
     friend void PrintTo(const TextCase& i_Case, std::ostream* o_Out) { *o_Out << i_Case.name; }
 };
 
@@ -44,6 +45,7 @@ TEST_P(IntTextViews, ShowTheNumberOrItsOverride)
         i_View.m_Text = label;
         i_View.m_Addon = GetParam().addon;
         i_View.m_TextOverrides = GetParam().overrides;
+        i_View.m_Format = GetParam().format;
     });
     EXPECT_EQ(label.GetText(), GetParam().shown);
 }
@@ -52,7 +54,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, IntTextViews, ::testing::Values(
     TextCase{"AddonBeforeTheOverride", 1, {{1, "First"}}, 0, "First"},
     TextCase{"AddonPastTheOverride", 1, {{1, "First"}}, 1, "2"},
     TextCase{"FirstOfTwoEqualOverridesWins", 0, {{3, "A"}, {3, "B"}}, 3, "A"},
-    TextCase{"NegativeInPlainDecimal", 0, {}, -1234567, "-1234567"}));
+    TextCase{"NegativeInPlainDecimal", 0, {}, -1234567, "-1234567"},
+    TextCase{"NumberInItsFormat", 0, {}, 120, "Buy for 120", "Buy for {0}"},
+    TextCase{"EverySlotOfTheFormatFilled", 1, {}, 2, "+3 of 3", "+{0} of {0}"},
+    TextCase{"FormatWithoutASlotShownAsItStands", 0, {}, 5, "Sold out", "Sold out"},
+    TextCase{"OverrideShownWithoutTheFormat", 0, {{0, "Free"}}, 0, "Free", "Buy for {0}"}));
 
 TEST_F(Views, ImageViewFillsByTheMaximumAndEmptyWithoutOne)
 {

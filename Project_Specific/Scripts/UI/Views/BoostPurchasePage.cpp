@@ -1,6 +1,7 @@
 #include "Project_Specific/Scripts/UI/Views/BoostPurchasePage.h"
 
 #include "sdk/Scripts/Other/RequiredReference.h"
+#include "sdk/Scripts/Other/TextOverride.h"
 
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,7 @@ void BoostPurchasePage::Open()
 {
     auto& page = RequiredReference(m_Page, *this, "m_Page");
     // Showing the page enables its button, which greys itself by the coins.
+    m_Open = true;
     page.SetActive(true);
     onAffordableChanged(RequiredReference(m_PurchaseButton, *this, "m_PurchaseButton").HasEnoughResource());
     OnOpen.Invoke();
@@ -28,7 +30,11 @@ void BoostPurchasePage::Open()
 
 void BoostPurchasePage::Close()
 {
-    RequiredReference(m_Page, *this, "m_Page").SetActive(false);
+    auto& page = RequiredReference(m_Page, *this, "m_Page");
+    m_Open = false;
+    if (m_HidePageOnClose) {
+        page.SetActive(false);
+    }
     OnClose.Invoke();
 }
 
@@ -36,6 +42,10 @@ void BoostPurchasePage::onAffordableChanged(bool i_Affordable)
 {
     if (auto* reason = m_NotEnoughCoins.Get()) {
         reason->SetActive(!i_Affordable);
+    }
+    if (auto* text = m_NotEnoughCoinsText.Get(); text && !i_Affordable) {
+        TextOverride::Show(*text, RequiredReference(m_PurchaseButton, *this, "m_PurchaseButton").GetMissingAmount(), {},
+                           m_NotEnoughCoinsFormat);
     }
 }
 

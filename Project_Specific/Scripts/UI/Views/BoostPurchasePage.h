@@ -8,8 +8,11 @@
 #include "engine/events/Subscription.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/TextLabel.h"
 #include "sdk/Scripts/Events/Events/Event.h"
 #include "sdk/Scripts/UI/Buttons/Purchase_Buttons/PurchaseButton.h"
+
+#include <string>
 
 namespace QuillfenSDK::BrindleLink {
 
@@ -26,7 +29,13 @@ namespace QuillfenSDK::BrindleLink {
 // cannot take all the uses bought (no boost on the page, a limit of its
 // uses) the purchase fails and nothing is spent. Then the boost announces
 // it (OnPurchase), m_OnBoostPurchaseEvent carries it to the flying icon,
-// and the page closes.
+// and the page closes; whatever OnPurchase and the event lead to is still
+// part of the purchase's batch.
+//
+// m_NotEnoughCoinsText (optional) says how many coins are missing:
+// m_NotEnoughCoinsFormat with "{0}" replaced by that number. A page that
+// leaves by itself (a fade wired to OnClose that ends by deactivating it)
+// sets m_HidePageOnClose to false; it counts as closed from Close on.
 class BoostPurchasePage : public engine::Component {
 public:
     engine::Ref<Event> m_OpenPageEvent;
@@ -34,13 +43,16 @@ public:
     engine::Ref<BoostRuntimeScriptableVariable> m_Boost;
     engine::Ref<PurchaseButton> m_PurchaseButton;
     engine::Ref<engine::SceneObject> m_NotEnoughCoins;
+    engine::Ref<engine::TextLabel> m_NotEnoughCoinsText;
+    std::string m_NotEnoughCoinsFormat = "{0}";
+    bool m_HidePageOnClose = true;
     engine::Ref<BoostEvent> m_OnBoostPurchaseEvent;
     engine::CallbackList<> OnOpen;
     engine::CallbackList<> OnClose;
 
     void Open();
     void Close();
-    bool IsOpen() const { return m_Page.IsSet() && m_Page->IsActiveSelf(); }
+    bool IsOpen() const { return m_Open && m_Page.IsSet() && m_Page->IsActiveSelf(); }
 
 protected:
     void OnEnable() override;
@@ -51,6 +63,7 @@ private:
     void onAffordableChanged(bool i_Affordable);
 
     engine::Subscriptions m_Listening; // while enabled
+    bool m_Open = false;
 };
 
 } // namespace QuillfenSDK::BrindleLink

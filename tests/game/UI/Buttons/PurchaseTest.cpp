@@ -56,15 +56,21 @@ TEST_F(Purchase, EnoughCoinsBuysTheUsesTogetherAndClosesThePage)
 
 TEST_F(Purchase, TooFewCoinsGreysTheButtonAndSaysWhy)
 {
-    shop.coins.RemainingAmount.SetValue(99);
+    engine::TextLabel& reason = *shop.page->m_NotEnoughCoins->GetComponent<engine::TextLabel>();
+    shop.page->m_NotEnoughCoinsText = reason;
+    shop.page->m_NotEnoughCoinsFormat = "Not enough coins: {0} more needed";
+    shop.coins.RemainingAmount.SetValue(90);
     OpenBombPage();
     EXPECT_FALSE(shop.Buy().GetIsInteractable());
     EXPECT_TRUE(shop.page->m_NotEnoughCoins->IsActiveSelf());
+    EXPECT_EQ(reason.GetText(), "Not enough coins: 10 more needed");
     TapBuy();
     shop.Buy().Click(); // through wiring the click is heard, nothing is bought
-    EXPECT_EQ(Held(), "99 coins, 0 uses");
+    EXPECT_EQ(Held(), "90 coins, 0 uses");
     EXPECT_EQ(log.Entries(), (Calls{"open", "click"}));
     EXPECT_TRUE(shop.page->IsOpen());
+    shop.coins.Add(9);
+    EXPECT_EQ(reason.GetText(), "Not enough coins: 1 more needed") << "follows the coins while still short";
 
     // A coin more (a reward landing while the page is open) makes it payable.
     shop.coins.Add(1);
@@ -73,6 +79,26 @@ TEST_F(Purchase, TooFewCoinsGreysTheButtonAndSaysWhy)
     TapBuy();
     EXPECT_EQ(Kept(), "0 coins, 3 uses");
     EXPECT_FALSE(shop.Buy().GetIsInteractable()) << "greyed again by the coins it spent";
+}
+
+// A page whose screen fades out by itself (wired to OnClose) is closed from
+// the purchase on, while it is still seen leaving; opened again meanwhile it
+// is open at once.
+TEST_F(Purchase, APageThatLeavesByItselfIsClosedFromTheCloseOn)
+{
+    shop.page->m_HidePageOnClose = false;
+    shop.coins.RemainingAmount.SetValue(200);
+    OpenBombPage();
+    TapBuy();
+    EXPECT_EQ(log.Entries(), (Calls{"open", "click", "purchased:bomb", "close"}));
+    EXPECT_FALSE(shop.page->IsOpen());
+    EXPECT_TRUE(shop.page->m_Page->IsActiveSelf()) << "its leaving is its own";
+    shop.openPage.Raise(); // before it has gone
+    EXPECT_TRUE(shop.page->IsOpen());
+    shop.page->Close();
+    shop.page->m_Page->SetActive(false); // its fade ended
+    EXPECT_FALSE(shop.page->IsOpen());
+    EXPECT_EQ(Held(), "100 coins, 3 uses");
 }
 
 TEST_F(Purchase, SamePageOpenedTwiceBuysOncePerTap)

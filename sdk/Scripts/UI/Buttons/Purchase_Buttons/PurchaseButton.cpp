@@ -5,6 +5,8 @@
 #include "engine/storage/KeyValueStore.h"
 #include "sdk/Scripts/Other/RequiredReference.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 namespace QuillfenSDK {
@@ -21,6 +23,13 @@ bool PurchaseButton::HasEnoughResource() const
 {
     return RequiredReference(m_AvailableResource, *this, "m_AvailableResource").RemainingAmount.GetValue() >=
            RequiredReference(m_Price, *this, "m_Price").GetValue();
+}
+
+int PurchaseButton::GetMissingAmount() const
+{
+    const long long missing = static_cast<long long>(RequiredReference(m_Price, *this, "m_Price").GetValue()) -
+                              RequiredReference(m_AvailableResource, *this, "m_AvailableResource").RemainingAmount.GetValue();
+    return missing > 0 ? static_cast<int>(std::min<long long>(missing, std::numeric_limits<int>::max())) : 0;
 }
 
 void PurchaseButton::Click()

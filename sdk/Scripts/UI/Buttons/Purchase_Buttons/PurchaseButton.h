@@ -27,6 +27,8 @@ public:
     // faults, reported as MissingReferenceError and DataError).
     void Click() override;
     bool HasEnoughResource() const;
+    // How much of the resource the price lacks (0 when it can be paid).
+    int GetMissingAmount() const;
 
 protected:
     void OnEnable() override;
