@@ -223,21 +223,9 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     }
     engine::Platform* platform = window ? static_cast<engine::Platform*>(window.get()) : headless.get();
 
-    const auto boostNamed = [&scene](const std::string& i_Name) -> QuillfenSDK::BrindleLink::BoostBase* {
-        for (auto* boost : scene.powers->Boosts()) {
-            if (boost->GetName() == i_Name) {
-                return boost;
-            }
-        }
-        return nullptr;
-    };
     std::unique_ptr<ReplayPlatform> replay;
     if (recording) {
-        replay = std::make_unique<ReplayPlatform>(*recording, window.get(), [&](const std::string& i_Boost) {
-            if (auto* boost = boostNamed(i_Boost)) {
-                boost->TrySelect();
-            }
-        });
+        replay = std::make_unique<ReplayPlatform>(*recording, window.get());
         platform = replay.get();
     }
     std::unique_ptr<RecordingWriter> writer;

@@ -54,11 +54,6 @@ Recording::Frame readFrame(const nlohmann::json& i_Line)
             frame.touches.push_back(read);
         }
     }
-    if (i_Line.contains("boosts")) {
-        for (const auto& boost : i_Line.at("boosts")) {
-            frame.boosts.push_back(boost.get<std::string>());
-        }
-    }
     return frame;
 }
 
@@ -108,7 +103,14 @@ Recording Recording::Load(const std::filesystem::path& i_File)
                 }
                 return recording;
             }
+            if (line.contains("boosts")) {
+                throw RecordingError(i_File.string() + ": " + where +
+                                     " selects a boost by name (\"boosts\"), which a replay no longer does: boosts are used by "
+                                     "tapping their buttons, so this recording is from an older game and cannot be replayed");
+            }
             recording.frames.push_back(readFrame(line));
+        } catch (const RecordingError&) {
+            throw;
         } catch (const std::exception& error) {
             recording.cutShort = where + " is cut off or damaged (" + std::string(error.what()) + ")";
             return recording;
@@ -141,8 +143,7 @@ void RecordingWriter::line(const std::string& i_Text)
     }
 }
 
-void RecordingWriter::WriteFrame(float i_Seconds, const std::vector<engine::Touch>& i_Touches,
-                                 const std::vector<std::string>& i_Boosts)
+void RecordingWriter::WriteFrame(float i_Seconds, const std::vector<engine::Touch>& i_Touches)
 {
     std::string text = "{\"dt\": " + number(i_Seconds);
     if (!i_Touches.empty()) {
@@ -152,13 +153,6 @@ void RecordingWriter::WriteFrame(float i_Seconds, const std::vector<engine::Touc
             text += (i ? ", [" : "[") + std::to_string(touch.fingerId) + ", \"" + kPhases[static_cast<std::size_t>(touch.phase)] +
                     "\", " + number(touch.position.x) + ", " + number(touch.position.y) + ", " + number(touch.deltaPosition.x) +
                     ", " + number(touch.deltaPosition.y) + "]";
-        }
-        text += "]";
-    }
-    if (!i_Boosts.empty()) {
-        text += ", \"boosts\": [";
-        for (std::size_t i = 0; i < i_Boosts.size(); ++i) {
-            text += (i ? ", " : "") + quoted(i_Boosts[i]);
         }
         text += "]";
     }
@@ -176,8 +170,7 @@ bool RecordingPlatform::BeginFrame(engine::Engine& io_Engine)
         return false;
     }
     m_Seconds = m_Inner.GetFrameSeconds();
-    m_Writer.WriteFrame(m_Seconds, io_Engine.GetInput().GetTouches(), m_Boosts);
-    m_Boosts.clear();
+    m_Writer.WriteFrame(m_Seconds, io_Engine.GetInput().GetTouches());
     return true;
 }
 
@@ -190,9 +183,6 @@ bool ReplayPlatform::BeginFrame(engine::Engine& io_Engine)
         return false;
     }
     const Recording::Frame& frame = m_Recording.frames[m_Next++];
-    for (const std::string& boost : frame.boosts) {
-        m_PressBoost(boost);
-    }
     // A window of another size shows the same game area at another scale.
     const engine::Screen& screen = io_Engine.GetScreen();
     const engine::Vector2 scale(static_cast<float>(screen.GetWidth()) / static_cast<float>(m_Recording.screenWidth),

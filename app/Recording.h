@@ -24,15 +24,16 @@ public:
 // A session as line-delimited JSON: a first line with what the session
 // started from, one line per frame, and a closing line when it ended cleanly.
 //   {"recording": 1, "seed": S, "content": "<digest>", "screen": [w, h], "store": {"key": value, ...}}
-//   {"dt": 0.016666668, "touches": [[finger, "began", x, y, dx, dy], ...], "boosts": ["Bomb Boost"]}
+//   {"dt": 0.016666668, "touches": [[finger, "began", x, y, dx, dy], ...]}
 //   {"end": {"frames": N, "digest": "<final state digest>"}}
-// "touches" and "boosts" (boost selections, what a boost button does) are
-// left out when empty. Numbers are written so they read back bit for bit.
+// "touches" is left out when empty. Numbers are written so they read back
+// bit for bit. Everything the player does is a touch (boosts are used by
+// tapping their buttons); recordings from when a frame could select a boost
+// by name ("boosts") cannot be replayed and say so.
 struct Recording {
     struct Frame {
         float seconds = 0.0f;
         std::vector<engine::Touch> touches;
-        std::vector<std::string> boosts;
     };
     std::uint32_t seed = 0;
     std::string content;
@@ -43,9 +44,10 @@ struct Recording {
     std::optional<std::string> finalDigest; // absent: the recording did not end cleanly
     std::string cutShort;                   // why it stops early, when it does
 
-    // Reads a recording. A first line that is not a recording's throws
-    // RecordingError; a recording cut off later (a crash, a full disk) keeps
-    // the frames before the cut and says where in cutShort.
+    // Reads a recording. A first line that is not a recording's, or a frame
+    // selecting a boost by name, throws RecordingError; a recording cut off
+    // later (a crash, a full disk) keeps the frames before the cut and says
+    // where in cutShort.
     static Recording Load(const std::filesystem::path& i_File);
 };
 
@@ -56,7 +58,7 @@ public:
     // Throws std::runtime_error when the file cannot be written.
     RecordingWriter(const std::filesystem::path& i_File, std::uint32_t i_Seed, const std::string& i_Content, int i_Width,
                     int i_Height, const std::map<std::string, int>& i_Store);
-    void WriteFrame(float i_Seconds, const std::vector<engine::Touch>& i_Touches, const std::vector<std::string>& i_Boosts);
+    void WriteFrame(float i_Seconds, const std::vector<engine::Touch>& i_Touches);
     void Finish(std::uint64_t i_Frames, const std::string& i_Digest);
 
 private:
@@ -67,13 +69,10 @@ private:
 };
 
 // Records the frames of another platform: each frame's touches as the
-// engine gets them, its time step, and the boost selections made since the
-// last frame (PressBoost).
+// engine gets them and its time step.
 class RecordingPlatform final : public engine::Platform {
 public:
     RecordingPlatform(engine::Platform& io_Inner, RecordingWriter& io_Writer) : m_Inner(io_Inner), m_Writer(io_Writer) {}
-
-    void PressBoost(const std::string& i_Boost) { m_Boosts.push_back(i_Boost); }
 
     bool BeginFrame(engine::Engine& io_Engine) override;
     float GetFrameSeconds() override { return m_Seconds; }
@@ -82,7 +81,6 @@ public:
 private:
     engine::Platform& m_Inner;
     RecordingWriter& m_Writer;
-    std::vector<std::string> m_Boosts;
     float m_Seconds = 0.0f;
 };
 
@@ -92,11 +90,7 @@ private:
 // one. The run ends after the last recorded frame.
 class ReplayPlatform final : public engine::Platform {
 public:
-    // i_PressBoost selects a boost by its name.
-    ReplayPlatform(const Recording& i_Recording, engine::Platform* io_Inner, std::function<void(const std::string&)> i_PressBoost)
-        : m_Recording(i_Recording), m_Inner(io_Inner), m_PressBoost(std::move(i_PressBoost))
-    {
-    }
+    ReplayPlatform(const Recording& i_Recording, engine::Platform* io_Inner) : m_Recording(i_Recording), m_Inner(io_Inner) {}
 
     std::size_t GetFramesPlayed() const { return m_Next; }
 
@@ -107,7 +101,6 @@ public:
 private:
     const Recording& m_Recording;
     engine::Platform* m_Inner;
-    std::function<void(const std::string&)> m_PressBoost;
     std::size_t m_Next = 0;
     float m_Seconds = 0.0f;
 };

@@ -172,4 +172,20 @@ TEST_F(RecordReplay, AnotherContentDigestIsSaidClearly)
         << other.errors;
 }
 
+// A recording from when a frame could select a boost by name: boosts are
+// used by taps now, so it would replay another game; the replay refuses,
+// naming the line.
+TEST_F(RecordReplay, ABoostSelectedByNameIsRefusedClearly)
+{
+    std::vector<std::string> lines = s_Lines;
+    auto frame = nlohmann::json::parse(lines.at(400));
+    frame["boosts"] = {"Hammer Boost"};
+    lines.at(400) = frame.dump();
+    const Replayed old = replay(write("old-boosts.jsonl", lines));
+    EXPECT_EQ(old.status, 1);
+    EXPECT_NE(old.errors.find("old-boosts.jsonl: line 401 selects a boost by name"), std::string::npos) << old.errors;
+    EXPECT_NE(old.errors.find("cannot be replayed"), std::string::npos) << old.errors;
+    EXPECT_EQ(s_Lines.at(400).find("boosts"), std::string::npos) << "a recording holds touches only";
+}
+
 } // namespace
