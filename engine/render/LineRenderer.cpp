@@ -97,4 +97,17 @@ void LineRenderer::Draw(RenderBatch& io_Batch) const
     io_Batch.AddPolyline(m_Positions, m_Colors, m_Width, m_Loop);
 }
 
+Bounds LineRenderer::GetBounds() const
+{
+    if (m_Positions.empty()) {
+        return Renderer::GetBounds();
+    }
+    Bounds bounds = Bounds::At(m_Positions.front());
+    for (const Vector3& position : m_Positions) {
+        bounds.Encapsulate(position);
+    }
+    bounds.Expand(m_Width * 0.5f); // the round ends and joins
+    return bounds;
+}
+
 } // namespace engine

@@ -39,6 +39,7 @@ public:
     void SetLoop(bool i_Loop);
 
     void Draw(RenderBatch& io_Batch) const override;
+    Bounds GetBounds() const override;
 
 private:
     std::size_t checkedIndex(int i_Index) const;

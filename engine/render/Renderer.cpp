@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderOrder.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -37,6 +38,11 @@ void Renderer::SetStatic(bool i_Static)
 {
     m_Static = i_Static;
     MarkChanged();
+}
+
+Bounds Renderer::GetBounds() const
+{
+    return Bounds::At(GetTransform().GetPosition());
 }
 
 Color Renderer::Finish(const Color& i_Color) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/math/Bounds.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Component.h"
 
@@ -36,6 +37,10 @@ public:
 
     // Adds this renderer's triangles to the frame.
     virtual void Draw(RenderBatch& io_Batch) const = 0;
+
+    // The world-space box around what it draws; a point at its object's
+    // position when it draws nothing.
+    virtual Bounds GetBounds() const;
 
 protected:
     void OnEnable() override;

@@ -39,6 +39,7 @@ public:
     }
 
     void Draw(RenderBatch& io_Batch) const override;
+    Bounds GetBounds() const override;
 
 private:
     Ref<Sprite> m_Sprite;

@@ -53,4 +53,17 @@ void TrailRenderer::Draw(RenderBatch& io_Batch) const
     io_Batch.AddPolyline(positions, colors, m_Width, false);
 }
 
+Bounds TrailRenderer::GetBounds() const
+{
+    if (m_Points.empty()) {
+        return Renderer::GetBounds();
+    }
+    Bounds bounds = Bounds::At(m_Points.front().position);
+    for (const Point& point : m_Points) {
+        bounds.Encapsulate(point.position);
+    }
+    bounds.Expand(m_Width * 0.5f);
+    return bounds;
+}
+
 } // namespace engine

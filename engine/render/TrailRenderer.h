@@ -62,6 +62,7 @@ public:
     }
 
     void Draw(RenderBatch& io_Batch) const override;
+    Bounds GetBounds() const override;
 
 protected:
     void OnEnable() override;

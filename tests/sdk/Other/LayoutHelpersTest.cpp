@@ -1,12 +1,25 @@
+#include "sdk/Scripts/Extensions/CanvasExtensions.h"
+#include "sdk/Scripts/Other/BoundsSticker.h"
+#include "sdk/Scripts/Other/ForceLayoutRebuild.h"
 #include "sdk/Scripts/Other/SafeAreaFitter.h"
 
+#include "engine/camera/Camera.h"
+#include "engine/core/Errors.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Layout/ContentSizeFitter.h"
+#include "engine/ui/Layout/VerticalLayoutGroup.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace QuillfenSDK {
 namespace {
@@ -116,6 +129,130 @@ TEST_F(LayoutHelpers, SafeAreaFitterFollowingTheScreenFitsAgainAfterAResize)
     EXPECT_NEAR(onScreen.max.x, safe.x + safe.width, 0.01f);
     EXPECT_NEAR(onScreen.max.y, safe.y + safe.height, 0.01f);
     EXPECT_EQ(once.m_SafeArea, first) << "fitted once: the old safe area";
+}
+
+TEST_F(LayoutHelpers, CanvasPointsCountFromTheScreenCentreInCanvasUnits)
+{
+    // An odd width: the half is taken in whole pixels. Scale 2 (height 2340 over 1170).
+    auto& canvasObject = Canvas(1081, 2340, {540, 1170}, 1);
+    const auto& canvas = *canvasObject.GetComponent<engine::Canvas>();
+    struct Case {
+        engine::Vector3 screen;
+        engine::Vector3 canvas;
+    };
+    const Case cases[] = {
+        {{540, 1170, 7}, {0, 0, 0}},
+        {{1081, 2340, 0}, {270.5f, 585, 0}},
+        {{0, 0, 0}, {-270, -585, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CanvasExtensions::ScreenToCanvasPoint(canvas, c.screen), c.canvas);
+    }
+
+    EXPECT_THROW(CanvasExtensions::WorldPositionToCanvasPosition(canvas, {0, 0, 0}), engine::MissingReferenceError);
+    auto& cameraObject = Scene().CreateObject("camera");
+    cameraObject.GetTransform().SetPosition({0.0f, 0.0f, -10.0f});
+    cameraObject.AddComponent<engine::Camera>().SetOrthographicSize(5.0f);
+    // The camera's centre is the screen's exact centre, half a pixel right of the canvas origin.
+    EXPECT_EQ(CanvasExtensions::WorldPositionToCanvasPosition(canvas, {0, 0, 0}), engine::Vector3(0.25f, 0, 0));
+    EXPECT_EQ(CanvasExtensions::WorldPositionToCanvasPosition(canvas, {0, 2.5f, 0}), engine::Vector3(0.25f, 292.5f, 0));
+}
+
+TEST_F(LayoutHelpers, ForcedRebuildLaysANestedLayoutOutAsTheFrameWould)
+{
+    // A column sized to its content: a header and an inner column of three rows.
+    const auto build = [&](const char* i_Name) {
+        auto& canvas = Canvas(1080, 2340, {1080, 2340}, 0);
+        auto& column = Scene().CreateObject(i_Name, &canvas);
+        column.AddComponent<engine::RectTransform>().sizeDelta = {400.0f, 10.0f};
+        column.AddComponent<engine::VerticalLayoutGroup>().spacing = 10.0f;
+        column.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::eFit::PreferredSize;
+        auto& header = Scene().CreateObject("header", &column);
+        header.AddComponent<engine::RectTransform>().sizeDelta = {300.0f, 100.0f};
+        auto& inner = Scene().CreateObject("inner", &column);
+        inner.AddComponent<engine::RectTransform>().sizeDelta = {300.0f, 10.0f};
+        inner.AddComponent<engine::VerticalLayoutGroup>().spacing = 5.0f;
+        inner.AddComponent<engine::ContentSizeFitter>().verticalFit = engine::ContentSizeFitter::eFit::PreferredSize;
+        for (int i = 0; i < 3; ++i) {
+            Scene().CreateObject("row", &inner).AddComponent<engine::RectTransform>().sizeDelta = {200.0f, 40.0f};
+        }
+        return &column;
+    };
+    const auto rects = [](engine::SceneObject& i_Root) {
+        std::vector<engine::RectTransform::Rect> all;
+        for (auto* rect : i_Root.GetComponentsInChildren<engine::RectTransform>()) {
+            all.push_back(rect->GetScreenRect());
+        }
+        return all;
+    };
+    const auto same = [](const std::vector<engine::RectTransform::Rect>& i_A, const std::vector<engine::RectTransform::Rect>& i_B) {
+        bool equal = i_A.size() == i_B.size();
+        for (std::size_t i = 0; equal && i < i_A.size(); ++i) {
+            equal = glm::all(glm::lessThan(glm::abs(i_A[i].min - i_B[i].min), Vector2(0.01f))) &&
+                    glm::all(glm::lessThan(glm::abs(i_A[i].max - i_B[i].max), Vector2(0.01f)));
+        }
+        return equal;
+    };
+
+    engine::SceneObject& forced = *build("forced");
+    const auto before = rects(forced);
+    auto& rebuild = forced.AddComponent<ForceLayoutRebuild>();
+    rebuild.m_Layout = forced.GetComponent<engine::RectTransform>();
+    rebuild.ForceRebuild();
+    const auto immediate = rects(forced);
+    EXPECT_FALSE(same(before, immediate)) << "laid out at once, before any frame";
+    EXPECT_NEAR(forced.GetComponent<engine::RectTransform>()->GetSize().y, 100.0f + 10.0f + 3 * 40.0f + 2 * 5.0f, 0.01f);
+
+    engine::SceneObject& framed = *build("framed");
+    StepSeconds(0.0f);
+    StepSeconds(0.0f);
+    EXPECT_TRUE(same(rects(framed), immediate)) << "the same layout as the frames give";
+}
+
+TEST_F(LayoutHelpers, BoundsStickerRidesOnTheTopCentreOfEachRendererKind)
+{
+    static engine::Sprite sprite(engine::Image(100, 50)); // 1 x 0.5 world units at 100 pixels per unit
+    struct Case {
+        const char* name;
+        std::function<engine::Renderer&(engine::SceneObject&)> make;
+        engine::Vector3 top;
+        bool followsObject; // line points are in world space: moving the object moves none
+    };
+    const Case cases[] = {
+        {"sprite, scaled 2 at (2, 3)", [](engine::SceneObject& o) -> engine::Renderer& {
+             o.GetTransform().SetPosition({2.0f, 3.0f, 0.0f});
+             o.GetTransform().SetLocalScale({2.0f, 2.0f, 1.0f});
+             auto& renderer = o.AddComponent<engine::SpriteRenderer>();
+             renderer.SetSprite(&sprite);
+             return renderer;
+         }, {2.0f, 3.5f, 0.0f}, true},
+        {"line 0.2 wide", [](engine::SceneObject& o) -> engine::Renderer& {
+             auto& line = o.AddComponent<engine::LineRenderer>();
+             const std::vector<engine::Vector3> points{{0.0f, 0.0f, 0.0f}, {4.0f, 2.0f, 0.0f}};
+             line.SetPositions(points);
+             line.SetWidth(0.2f);
+             return line;
+         }, {2.0f, 2.1f, 0.0f}, false},
+        {"sprite renderer without a sprite: its object's place", [](engine::SceneObject& o) -> engine::Renderer& {
+             o.GetTransform().SetPosition({-1.0f, 5.0f, 0.0f});
+             return o.AddComponent<engine::SpriteRenderer>();
+         }, {-1.0f, 5.0f, 0.0f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& target = Scene().CreateObject("target");
+        auto& marker = Scene().CreateObject("marker");
+        marker.AddComponent<BoundsSticker>().m_TargetRenderer = c.make(target);
+        StepSeconds(0.02f);
+        const engine::Vector3 placed = marker.GetTransform().GetPosition();
+        EXPECT_NEAR(placed.x, c.top.x, 1e-4f);
+        EXPECT_NEAR(placed.y, c.top.y, 1e-4f);
+        EXPECT_NEAR(placed.z, c.top.z, 1e-4f);
+        target.GetTransform().SetPosition(target.GetTransform().GetPosition() + engine::Vector3(1.0f, 0.0f, 0.0f));
+        StepSeconds(0.02f);
+        EXPECT_NEAR(marker.GetTransform().GetPosition().x, c.top.x + (c.followsObject ? 1.0f : 0.0f), 1e-4f)
+            << "follows the next frame";
+    }
 }
 
 } // namespace
