@@ -123,18 +123,17 @@ void TextLabel::SetAutoSize(bool i_AutoSize, int i_Min, int i_Max)
 
 void TextLabel::SetEffect(eEffect i_Effect, const Color& i_Color, Vector2 i_Distance)
 {
-    m_Effect = i_Effect;
-    m_EffectColor = i_Color;
-    m_EffectDistance = i_Distance;
+    m_Effect = {i_Effect, i_Color, i_Distance};
 }
 
 TextRenderer::Font TextLabel::font(int i_PixelSize) const
 {
     // The default family has a real bold face; other fonts get a synthetic one.
-    if (m_FontPath.empty()) {
-        return {m_Bold ? &kBoldFont : &kRegularFont, i_PixelSize, false};
+    const std::string& path = fontPath();
+    if (path.empty()) {
+        return {bold() ? &kBoldFont : &kRegularFont, i_PixelSize, false};
     }
-    return {&m_FontPath, i_PixelSize, m_Bold};
+    return {&path, i_PixelSize, bold()};
 }
 
 void TextLabel::layOut(TextRenderer& io_Text, const Vector2& i_Size, float i_Scale) const
@@ -143,8 +142,8 @@ void TextLabel::layOut(TextRenderer& io_Text, const Vector2& i_Size, float i_Sca
     const int width = static_cast<int>(std::floor(i_Size.x));
     const int height = static_cast<int>(std::floor(i_Size.y));
     const bool same = layout.source == m_Text && layout.scale == i_Scale && layout.requestedSize == m_FontSize &&
-                      layout.wrap == m_Wrap && layout.autoSize == m_AutoSize && layout.bold == m_Bold &&
-                      layout.fontPath == m_FontPath && (!m_AutoSize || (layout.autoMin == m_AutoSizeMin && layout.autoMax == m_AutoSizeMax)) &&
+                      layout.wrap == m_Wrap && layout.autoSize == m_AutoSize && layout.bold == bold() &&
+                      layout.fontPath == fontPath() && (!m_AutoSize || (layout.autoMin == m_AutoSizeMin && layout.autoMax == m_AutoSizeMax)) &&
                       ((!m_Wrap && !m_AutoSize) || layout.width == width) && (!m_AutoSize || layout.height == height);
     if (same) {
         return;
@@ -156,8 +155,8 @@ void TextLabel::layOut(TextRenderer& io_Text, const Vector2& i_Size, float i_Sca
     layout.autoSize = m_AutoSize;
     layout.autoMin = m_AutoSizeMin;
     layout.autoMax = m_AutoSizeMax;
-    layout.bold = m_Bold;
-    layout.fontPath.assign(m_FontPath);
+    layout.bold = bold();
+    layout.fontPath.assign(fontPath());
     layout.width = width;
     layout.height = height;
 
@@ -217,13 +216,20 @@ void TextLabel::Draw(RenderBatch& io_Batch, const DrawArgs& i_Args) const
         return;
     }
     const SDL_FRect whole{0.0f, 0.0f, 1.0f, 1.0f};
+    const TextMaterial* material = m_Material.Get();
+    const TextEffect& look = material ? material->effect : m_Effect;
+    Color face = i_Args.color;
+    if (material) {
+        const Color& tint = material->faceTint;
+        face = {face.r * tint.r, face.g * tint.g, face.b * tint.b, face.a * tint.a};
+    }
     const auto drawTexture = [&](const TextRenderer::Texture& i_Texture, const Vector2& i_Min) {
         const Vector2 size{static_cast<float>(i_Texture.width), static_cast<float>(i_Texture.height)};
-        if (m_Effect != eEffect::None) {
-            Color effect = m_EffectColor;
+        if (look.kind != eEffect::None) {
+            Color effect = look.color;
             effect.a *= i_Args.color.a;
-            const Vector2 distance = m_EffectDistance * scale;
-            if (m_Effect == eEffect::Shadow) {
+            const Vector2 distance = look.distance * scale;
+            if (look.kind == eEffect::Shadow) {
                 io_Batch.AddScreenRect(i_Texture.texture, whole, i_Min + distance, i_Min + distance + size, effect);
             } else {
                 const float d = std::max(std::abs(distance.x), 1.0f);
@@ -235,7 +241,7 @@ void TextLabel::Draw(RenderBatch& io_Batch, const DrawArgs& i_Args) const
                 }
             }
         }
-        io_Batch.AddScreenRect(i_Texture.texture, whole, i_Min, i_Min + size, i_Args.color);
+        io_Batch.AddScreenRect(i_Texture.texture, whole, i_Min, i_Min + size, face);
     };
 
     // Tagged text, read again at each draw into buffers that only grow (the

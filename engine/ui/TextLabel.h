@@ -1,7 +1,10 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/FontAsset.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/TextMaterial.h"
 
 #include <string>
 
@@ -19,12 +22,15 @@ namespace engine {
 // strings are cached by the render device (see TextRenderer), so colour and
 // fades cost nothing and numbers that come back cost no render; the
 // laid-out text is kept until the text, size or width changes. A font file
-// that cannot be opened is a DataError naming it, at the first draw.
+// that cannot be opened is a DataError naming it, at the first draw. A font
+// asset, where set, stands in for the label's own font path and boldness; a
+// shared text material, where set, tints the face and draws its effect in
+// place of the label's own.
 class TextLabel final : public Graphic {
 public:
     enum class eHorizontalAlignment { Left, Center, Right };
     enum class eVerticalAlignment { Top, Middle, Bottom };
-    enum class eEffect { None, Outline, Shadow };
+    using eEffect = TextEffect::eKind;
 
     static constexpr const char* kDefaultFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
     static constexpr const char* kDefaultRegularFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
@@ -46,6 +52,11 @@ public:
     const std::string& GetFontPath() const { return m_FontPath; }
     void SetFontPath(std::string i_Path) { m_FontPath = std::move(i_Path); }
 
+    const Ref<FontAsset>& GetFontAsset() const { return m_FontAsset; }
+    void SetFontAsset(Ref<FontAsset> i_Font) { m_FontAsset = std::move(i_Font); }
+    const Ref<TextMaterial>& GetSharedMaterial() const { return m_Material; }
+    void SetSharedMaterial(Ref<TextMaterial> i_Material) { m_Material = std::move(i_Material); }
+
     eHorizontalAlignment GetHorizontalAlignment() const { return m_HorizontalAlignment; }
     void SetHorizontalAlignment(eHorizontalAlignment i_Alignment) { m_HorizontalAlignment = i_Alignment; }
     eVerticalAlignment GetVerticalAlignment() const { return m_VerticalAlignment; }
@@ -63,7 +74,7 @@ public:
     // The distance is in canvas units: the outline's thickness, or the
     // shadow's offset (x right, y up).
     void SetEffect(eEffect i_Effect, const Color& i_Color = Color{0.0f, 0.0f, 0.0f, 0.5f}, Vector2 i_Distance = {2.0f, -2.0f});
-    eEffect GetEffect() const { return m_Effect; }
+    eEffect GetEffect() const { return m_Effect.kind; }
 
     // The font size in canvas units the last draw used (after auto-size).
     int GetDrawnFontSize() const { return m_Layout.fontSize; }
@@ -93,6 +104,8 @@ private:
     };
     void layOut(TextRenderer& io_Text, const Vector2& i_Size, float i_Scale) const;
     TextRenderer::Font font(int i_PixelSize) const;
+    const std::string& fontPath() const { return m_FontAsset ? m_FontAsset->path : m_FontPath; }
+    bool bold() const { return m_FontAsset ? m_FontAsset->bold : m_Bold; }
 
     std::string m_Text;
     int m_FontSize = 32;
@@ -104,9 +117,9 @@ private:
     bool m_AutoSize = false;
     int m_AutoSizeMin = 10;
     int m_AutoSizeMax = 72;
-    eEffect m_Effect = eEffect::None;
-    Color m_EffectColor{0.0f, 0.0f, 0.0f, 0.5f};
-    Vector2 m_EffectDistance{2.0f, -2.0f};
+    TextEffect m_Effect;
+    Ref<FontAsset> m_FontAsset;
+    Ref<TextMaterial> m_Material;
     mutable Layout m_Layout;
     mutable std::string m_Scratch;
 };

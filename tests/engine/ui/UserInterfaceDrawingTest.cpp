@@ -283,4 +283,55 @@ TEST_F(UserInterfaceDrawingTest, HorizontalLayoutCentresTheActiveChildrenInARow)
     }
 }
 
+TEST_F(UserInterfaceDrawingTest, ASharedTextMaterialTintsTheFaceAndDrawsItsEffectInsteadOfTheLabels)
+{
+    auto& label = element("label", {0.0f, 0.0f}, {200.0f, 200.0f}).AddComponent<engine::TextLabel>();
+    label.SetText("8");
+    label.SetFontSize(120);
+    label.SetColor(Color::White());
+    label.SetEffect(engine::TextLabel::eEffect::Shadow, kRed, {6.0f, -6.0f});
+    engine::TextMaterial material;
+    material.faceTint = kBlue;
+    material.effect = {engine::TextEffect::eKind::Outline, kGreen, {4.0f, 4.0f}};
+    // How many pixels of the frame are (nearly) each colour.
+    const auto count = [&](const engine::Image& i_Frame, const Color& i_Color) {
+        int found = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                found += near(at(i_Frame, {x + 0.5f, y + 0.5f}), i_Color) ? 1 : 0;
+            }
+        }
+        return found;
+    };
+    struct Case {
+        const char* what;
+        bool shared;
+        Color face;
+        Color effect;
+        Color absent;
+    };
+    const Case cases[] = {
+        {"with the material", true, kBlue, kGreen, kRed},
+        {"without: the label's own look", false, Color::White(), kRed, kGreen},
+    };
+    for (const Case& c : cases) {
+        label.SetSharedMaterial(c.shared ? &material : nullptr);
+        const engine::Image frame = renderFrame();
+        EXPECT_GT(count(frame, c.face), 100) << c.what << ": face";
+        EXPECT_GT(count(frame, c.effect), 50) << c.what << ": effect";
+        EXPECT_EQ(count(frame, c.absent), 0) << c.what;
+    }
+
+    // A font asset stands in for the label's font; one that cannot be opened is named.
+    engine::FontAsset missing;
+    missing.path = "/nonexistent/font.ttf";
+    label.SetFontAsset(&missing);
+    try {
+        renderFrame();
+        ADD_FAILURE() << "a missing font file was drawn";
+    } catch (const engine::DataError& error) {
+        EXPECT_EQ(error.Source(), "/nonexistent/font.ttf");
+    }
+}
+
 } // namespace

@@ -7,11 +7,13 @@
 #include "sdk/Scripts/Setters/SceneObjectsActiveStateSetter.h"
 #include "sdk/Scripts/Setters/TextColorSetter.h"
 #include "sdk/Scripts/Setters/TargetFrameRateSetter.h"
+#include "sdk/Scripts/Setters/TextMaterialSetter.h"
 #include "sdk/Scripts/Setters/TextSetter.h"
 #include "sdk/Scripts/Setters/TimeScaleSetter.h"
 #include "sdk/Scripts/Setters/TrailRendererColorSetter.h"
 #include "sdk/Scripts/Setters/TweenCapacitySetter.h"
 #include "sdk/Scripts/Setters/Vector2PositionSetter.h"
+#include "sdk/Scripts/Setters/VideoPlayerMuteSetter.h"
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioClip.h"
@@ -255,6 +257,28 @@ TEST_F(Setters, ForwardingMembersWriteTheirProperty)
         {"TargetFrameRateSetter", [](engine::SceneObject& o) {
              o.AddComponent<TargetFrameRateSetter>();
              EXPECT_EQ(engine::Engine::Current().GetTargetFrameRate(), 60);
+         }},
+        {"TextMaterialSetter", [](engine::SceneObject& o) {
+             static engine::TextMaterial material;
+             static engine::FontAsset font;
+             auto& label = o.AddComponent<engine::TextLabel>();
+             auto& setter = o.AddComponent<TextMaterialSetter>();
+             setter.m_Text = label;
+             setter.m_Material = material;
+             setter.m_FontAsset = font;
+             setter.Apply();
+             EXPECT_EQ(label.GetSharedMaterial().Get(), &material);
+             EXPECT_EQ(label.GetFontAsset().Get(), &font);
+         }},
+        {"VideoPlayerMuteSetter", [](engine::SceneObject& o) {
+             auto& setter = o.AddComponent<VideoPlayerMuteSetter>();
+             setter.Mute(); // no player: nothing
+             auto& player = o.AddComponent<engine::VideoPlayer>();
+             setter.m_Player = player;
+             setter.Mute();
+             EXPECT_TRUE(player.GetDirectAudioMute(0));
+             setter.Unmute();
+             EXPECT_FALSE(player.GetDirectAudioMute(0));
          }},
         {"TweenCapacitySetter", [](engine::SceneObject& o) {
              o.AddComponent<TweenCapacitySetter>();
