@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/Layout/LayoutElement.h"
 #include "engine/ui/Layout/LayoutGroup.h"
+#include "engine/ui/Layout/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -27,9 +28,10 @@ void ContentSizeFitter::Apply()
 
 void ContentSizeFitter::OnLateStep()
 {
-    // A group on the same object applies the fit itself, before it lays out.
-    if (const LayoutGroup* group = GetComponent<LayoutGroup>(); !group || !group->IsActiveAndEnabled()) {
-        Apply();
+    // A group on the same object lays the chain out, fit included.
+    const LayoutGroup* group = GetComponent<LayoutGroup>();
+    if ((!group || !group->IsActiveAndEnabled()) && LayoutRebuilder::HeadsLayoutChain(GetSceneObject())) {
+        LayoutRebuilder::RebuildChain(GetSceneObject());
     }
 }
 

@@ -6,9 +6,9 @@ namespace engine {
 
 // Sizes its object's rectangle to its content on each axis it fits: the
 // minimum or the preferred size of the layout group on the same object (or
-// of the element itself). A scroll view's content grows with its list. The
-// group applies it when it lays out; without a group the fitter does so in
-// its own late step.
+// of the element itself). A scroll view's content grows with its list. It
+// is applied in the late step with the layout chain it belongs to (see
+// LayoutRebuilder).
 class ContentSizeFitter final : public Component {
 public:
     enum class eFit { Unconstrained, MinSize, PreferredSize };

@@ -2,7 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Layout/ContentSizeFitter.h"
+#include "engine/ui/Layout/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -72,12 +72,23 @@ void LayoutGroup::place(RectTransform& io_Child, const Vector2& i_TopLeft, const
 
 void LayoutGroup::Rebuild()
 {
+    if (RectTransform* own = GetComponent<RectTransform>()) {
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*own);
+    }
+}
+
+void LayoutGroup::OnLateStep()
+{
+    if (LayoutRebuilder::HeadsLayoutChain(GetSceneObject())) {
+        LayoutRebuilder::RebuildChain(GetSceneObject());
+    }
+}
+
+void LayoutGroup::layOutChildren()
+{
     const RectTransform* own = GetComponent<RectTransform>();
     if (!own) {
         return;
-    }
-    if (ContentSizeFitter* fitter = GetComponent<ContentSizeFitter>(); fitter && fitter->IsActiveAndEnabled()) {
-        fitter->Apply();
     }
     const Vector2 inner = own->GetSize() - Vector2(padding.left + padding.right, padding.top + padding.bottom);
     setChildren(glm::max(inner, Vector2(0.0f)));

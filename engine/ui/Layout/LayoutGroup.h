@@ -17,7 +17,8 @@ class RectTransform;
 // the group controls them. The layout runs every late step, after the
 // frame's changes (children added, removed, resized or switched on and
 // off), and at once by Rebuild; with a ContentSizeFitter on the same object
-// the group first takes its own preferred size.
+// the group first takes its own preferred size. Nested groups and fitters
+// are laid out together (see LayoutRebuilder).
 class LayoutGroup : public Component {
 public:
     struct Padding {
@@ -32,13 +33,14 @@ public:
     Padding padding;
     eAlignment childAlignment = eAlignment::MiddleCenter;
 
+    // Lays this object's subtree out now.
     void Rebuild();
 
     // The sizes of the laid-out content, padding included.
     virtual LayoutSizes CalculateSizes() const = 0;
 
 protected:
-    void OnLateStep() override { Rebuild(); }
+    void OnLateStep() override;
 
     // Places the children in the inner rectangle (size, canvas units).
     virtual void setChildren(const Vector2& i_Inner) = 0;
@@ -51,6 +53,10 @@ protected:
     void place(RectTransform& io_Child, const Vector2& i_TopLeft, const Vector2& i_Size) const;
 
 private:
+    friend class LayoutRebuilder;
+    // Places the children inside this rectangle as it is now.
+    void layOutChildren();
+
     mutable std::vector<RectTransform*> m_Children;
 };
 

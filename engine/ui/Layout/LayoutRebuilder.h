@@ -3,15 +3,33 @@
 namespace engine {
 
 class RectTransform;
+class SceneObject;
 
-// Runs the layout of a subtree at once instead of in the late step: every
-// active layout group from the top down (a parent sizes its children before
-// they place theirs), and the content size fitters that have no group.
+// Lays user-interface rectangles out. Objects with an active layout group or
+// content size fitter form chains (such an object and those of its children
+// that have one too, and so on down); each chain is laid out in one pass:
+// first every fitter takes its content's size, the innermost first, so that
+// a column sized to its rows is measured before its parent places it; then
+// the groups place their children from the top down, so a child that lays
+// out its own children does so inside the size its parent gave it. The
+// frame's late step runs this for each chain from its head (whose parent is
+// no part of a chain); ForceRebuildLayoutImmediate does it now for every
+// chain in a subtree.
 class LayoutRebuilder {
 public:
     LayoutRebuilder() = delete;
 
     static void ForceRebuildLayoutImmediate(RectTransform& io_Root);
+
+    // True when the object takes part in layout and its parent does not:
+    // the late step of its group (or, without one, its fitter) lays its
+    // chain out.
+    static bool HeadsLayoutChain(const SceneObject& i_Object);
+    static void RebuildChain(SceneObject& io_Head);
+
+private:
+    static void fitSizes(SceneObject& io_Object);
+    static void place(SceneObject& io_Object);
 };
 
 } // namespace engine

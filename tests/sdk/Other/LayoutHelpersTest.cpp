@@ -196,17 +196,20 @@ TEST_F(LayoutHelpers, ForcedRebuildLaysANestedLayoutOutAsTheFrameWould)
 
     engine::SceneObject& forced = *build("forced");
     const auto before = rects(forced);
+    // Rebuilt from the canvas above it, which has no layout of its own.
     auto& rebuild = forced.AddComponent<ForceLayoutRebuild>();
-    rebuild.m_Layout = forced.GetComponent<engine::RectTransform>();
+    rebuild.m_Layout = forced.GetTransform().GetParent()->GetSceneObject().GetComponent<engine::RectTransform>();
     rebuild.ForceRebuild();
     const auto immediate = rects(forced);
     EXPECT_FALSE(same(before, immediate)) << "laid out at once, before any frame";
     EXPECT_NEAR(forced.GetComponent<engine::RectTransform>()->GetSize().y, 100.0f + 10.0f + 3 * 40.0f + 2 * 5.0f, 0.01f);
+    // Measured with the inner column's fitted height, the content fills the column: no gap above the header.
+    EXPECT_NEAR(immediate[1].max.y, immediate[0].max.y, 0.01f);
+    EXPECT_NEAR(immediate[2].max.y, immediate[0].max.y - 100.0f - 10.0f, 0.01f);
 
     engine::SceneObject& framed = *build("framed");
     StepSeconds(0.0f);
-    StepSeconds(0.0f);
-    EXPECT_TRUE(same(rects(framed), immediate)) << "the same layout as the frames give";
+    EXPECT_TRUE(same(rects(framed), immediate)) << "the same layout as the first frame gives";
 }
 
 TEST_F(LayoutHelpers, BoundsStickerRidesOnTheTopCentreOfEachRendererKind)
