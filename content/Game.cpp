@@ -22,6 +22,8 @@
 #include "sdk/Scripts/Events/Event_Listener/TypeVector3EventListener.h"
 #include "sdk/Scripts/Scriptable_Collection_Listeners/LinkableObjectScriptableCollectionListener.h"
 #include "sdk/Scripts/Setters/Runtime_Variable_Setter/TransformRuntimeScriptableVariableSetter.h"
+#include "sdk/Scripts/Setters/TargetFrameRateSetter.h"
+#include "sdk/Scripts/Setters/TweenCapacitySetter.h"
 #include "sdk/Scripts/Vantor_SDK/VantorSDKMiddleman.h"
 #include "sdk/Scripts/Input/UserPointerInput.h"
 #include "sdk/Scripts/Systems/Collectable_System/CollectableSystem.h"
@@ -54,6 +56,15 @@ void addCamera(engine::Scene& io_Scene, const GameData& i_Data, GameScene& o_Gam
     camera.SetOrthographicSize(i_Data.orthographicSize);
     camera.SetBackgroundColor(i_Data.backgroundBottom);
     o_Game.camera = &camera;
+}
+
+// The pace a phone would otherwise halve (60 frames a second), and the
+// tween pool made up front rather than grown during the first busy level.
+void addFrameSettings(engine::Scene& io_Scene)
+{
+    auto& object = io_Scene.CreateObject("Frame Settings");
+    object.AddComponent<TargetFrameRateSetter>();
+    object.AddComponent<TweenCapacitySetter>();
 }
 
 // A backdrop stretched a little past the view on every side.
@@ -389,6 +400,7 @@ GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_Da
     shared.linkRadius.m_Value = data.linkRadius;
     TuneFlight(data.shuffleFlight, shared.shuffleBurst, shared.shuffleMove);
 
+    addFrameSettings(scene);
     addCamera(scene, data, game);
     addBackdrop(io_Engine, data);
     addTypes(assets, data, shared, game);

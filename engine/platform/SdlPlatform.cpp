@@ -255,10 +255,14 @@ bool SdlPlatform::BeginFrame(Engine& io_Engine)
     return keepRunning;
 }
 
-void SdlPlatform::EndFrame(Engine& io_Engine)
+void SdlPlatform::EndFrame([[maybe_unused]] Engine& io_Engine)
 {
     SDL_RenderPresent(m_Device->GetRenderer());
+#ifndef __EMSCRIPTEN__
+    // In a page the browser's animation frame sets the pace; waiting here as
+    // well would miss every other one.
     m_Pacer.Wait(io_Engine.GetTargetFrameRate());
+#endif
 }
 
 } // namespace engine

@@ -48,6 +48,15 @@ TEST_F(TransformHelpers, DeepChildSearchPrefersNearerLevelsAndReportsTypedMisses
     EXPECT_EQ(TakeFaults(), (std::vector<std::string>{"FindDeepChild didn't find: 'leaf' on SceneObject: 'root'"}));
 }
 
+TEST_F(TransformHelpers, SetInactiveTrueDeactivatesAndFalseActivates)
+{
+    auto& object = Scene().CreateObject("panel");
+    SceneObjectExtensions::SetInactive(object, true);
+    EXPECT_FALSE(object.IsActiveSelf());
+    SceneObjectExtensions::SetInactive(object, false);
+    EXPECT_TRUE(object.IsActiveSelf());
+}
+
 TEST_F(TransformHelpers, ClosestPointOnARayNeverLiesBehindItsOrigin)
 {
     struct Case {
