@@ -51,14 +51,9 @@ float segmentDistance(engine::Vector2 i_Point, engine::Vector2 i_A, engine::Vect
 
 } // namespace
 
-engine::Image Art::GoalPanel(int i_Width, int i_Height, const engine::Color& i_Color)
-{
-    return engine::ProceduralArt::RoundedRect(i_Width, i_Height, static_cast<float>(std::min(i_Width, i_Height)) * 0.3f, i_Color);
-}
-
 engine::Image Art::Tick()
 {
-    constexpr int kSize = 48;
+    constexpr int kSize = 96;
     engine::Image image = engine::ProceduralArt::Circle(kSize, {0.2f, 0.72f, 0.38f});
     const engine::Color white{1.0f, 1.0f, 1.0f, 1.0f};
     for (int y = 0; y < kSize; ++y) {
@@ -95,12 +90,26 @@ engine::Image Art::Ball(float i_Diameter, const engine::Color& i_Bright, const e
 
 engine::Image Art::TypeIcon(const engine::Color& i_Bright, const engine::Color& i_Dark)
 {
-    constexpr int kSize = 64;
+    constexpr int kSize = 128;
     engine::Image image = engine::ProceduralArt::Circle(kSize, i_Dark);
+    const engine::Color shine{1.0f, 1.0f, 1.0f, 1.0f};
     for (int y = 0; y < kSize; ++y) {
         for (int x = 0; x < kSize; ++x) {
             auto& pixel = image.GetPixels()[static_cast<std::size_t>(y * kSize + x)];
-            blendOver(pixel, i_Bright, 1.0f - smooth((distanceIn(x, y, kSize, 0.5f, 0.5f) - 0.36f) * kSize));
+            blendOver(pixel, i_Bright, 1.0f - smooth((distanceIn(x, y, kSize, 0.5f, 0.5f) - 0.38f) * kSize * 0.5f));
+            blendOver(pixel, shine, 0.7f * (1.0f - smooth(distanceIn(x, y, kSize, 0.34f, 0.30f) / 0.11f)));
+        }
+    }
+    return image;
+}
+
+engine::Image Art::Glow(int i_Size)
+{
+    engine::Image image(i_Size, i_Size);
+    for (int y = 0; y < i_Size; ++y) {
+        for (int x = 0; x < i_Size; ++x) {
+            const float fade = 1.0f - smooth((distanceIn(x, y, i_Size, 0.5f, 0.5f) - 0.18f) / 0.32f);
+            image.SetPixel(x, y, engine::Image::ToPixel({1.0f, 1.0f, 1.0f, fade * fade}));
         }
     }
     return image;

@@ -27,6 +27,7 @@
 #include "sdk/Scripts/Vantor_SDK/VantorSDKMiddleman.h"
 #include "sdk/Scripts/Input/UserPointerInput.h"
 #include "sdk/Scripts/Systems/Collectable_System/CollectableSystem.h"
+#include "sdk/Scripts/Systems/Link_System/LinkablesTypeSetter.h"
 #include "sdk/Scripts/Systems/Link_System/TransformLink.h"
 
 #include <algorithm>
@@ -219,6 +220,11 @@ void addPlay(engine::Scene& io_Scene, engine::Template& i_LinkLine, const GameDa
         lines.m_LinkPoint = &io_Shared.linkPoint;
         lines.m_ClosestLinkObjectPosition = &io_Shared.closestLinkedPosition;
         lines.m_TransformLinkTemplate = engine::ComponentTemplate<TransformLink>(i_LinkLine);
+
+        // The goal slot of the link's type lights up while the link lasts.
+        auto& linkType = io_Root.AddComponent<LinkablesTypeSetter>();
+        linkType.m_Collection = &io_Shared.linked;
+        linkType.m_TypeVariable = &io_Shared.selectedType;
 
         auto& linkLength = io_Root.AddComponent<LinkableObjectScriptableCollectionListener>();
         linkLength.m_Collection = &io_Shared.linked;

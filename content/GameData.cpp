@@ -419,16 +419,32 @@ GameData GameData::Read(const engine::JsonNode& i_Game, const std::filesystem::p
     data.combos.disco = combos["disco"].AsIntIn(data.minimumLinkLength, 1000);
 
     const engine::JsonNode bar = i_Game["goalBar"];
-    onlyFields(bar, {"width", "height", "topMargin", "slotWidth", "spacing", "iconSize", "fontSize", "panelColor", "textColor"});
-    data.goalBar.width = positive(bar["width"]);
-    data.goalBar.height = positive(bar["height"]);
-    data.goalBar.topMargin = bar["topMargin"].AsFloatIn(0.0f, 10000.0f);
-    data.goalBar.slotWidth = positive(bar["slotWidth"]);
-    data.goalBar.spacing = bar["spacing"].AsFloatIn(0.0f, 10000.0f);
-    data.goalBar.iconSize = positive(bar["iconSize"]);
-    data.goalBar.fontSize = bar["fontSize"].AsIntIn(1, 1000);
-    data.goalBar.panelColor = ReadColor(bar["panelColor"]);
-    data.goalBar.textColor = ReadColor(bar["textColor"]);
+    onlyFields(bar, {"height", "topMargin", "padding", "slotWidth", "spacing", "iconSize", "fontSize", "panelTop", "panelBottom",
+                     "panelRim", "textColor", "litScale", "litGlow", "lightSeconds", "popScale", "popSeconds"});
+    GameData::GoalBar& look = data.goalBar;
+    look.topMargin = bar["topMargin"].AsFloatIn(0.0f, 10000.0f);
+    look.height = positive(bar["height"]);
+    // The bar stays above the track area, so it never covers the first row of balls.
+    const int trackTop = data.playArea.safeTop + data.playArea.goalBar;
+    if (look.topMargin + look.height > static_cast<float>(trackTop)) {
+        bar["height"].Fail("the goal bar reaches " + std::to_string(std::lround(look.topMargin + look.height)) +
+                           " px down, below the top of the track area at " + std::to_string(trackTop) +
+                           " px: it would cover the track's first row");
+    }
+    look.padding = bar["padding"].AsFloatIn(0.0f, look.height * 0.5f);
+    look.slotWidth = positive(bar["slotWidth"]);
+    look.spacing = bar["spacing"].AsFloatIn(0.0f, 10000.0f);
+    look.iconSize = bar["iconSize"].AsFloatIn(1.0f, std::min(look.slotWidth, look.height - 2.0f * look.padding));
+    look.fontSize = bar["fontSize"].AsIntIn(1, 1000);
+    look.panelTop = ReadColor(bar["panelTop"]);
+    look.panelBottom = ReadColor(bar["panelBottom"]);
+    look.panelRim = ReadColor(bar["panelRim"]);
+    look.textColor = ReadColor(bar["textColor"]);
+    look.litScale = bar["litScale"].AsFloatIn(1.0f, 2.0f);
+    look.litGlow = bar["litGlow"].AsFloatIn(0.0f, 1.0f);
+    look.lightSeconds = bar["lightSeconds"].AsFloatIn(0.0f, 5.0f);
+    look.popScale = bar["popScale"].AsFloatIn(0.0f, 2.0f);
+    look.popSeconds = bar["popSeconds"].AsFloatIn(0.0f, 5.0f);
 
     const engine::JsonNode players = i_Game["autoplayer"];
     for (const auto& [name, player] : players.Fields()) {

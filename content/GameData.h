@@ -128,17 +128,26 @@ struct GameData {
         int disco = 0;
     };
 
-    // The goal bar at the top of the screen, in screen pixels.
+    // The goal bar at the top of the screen, in units of the reference
+    // screen: a panel as wide as its slots need, and how a slot lights up
+    // while its type is linked and pops when its number drops.
     struct GoalBar {
-        float width = 0.0f;
         float height = 0.0f;
         float topMargin = 0.0f;
+        float padding = 0.0f; // between the panel's edge and the slots
         float slotWidth = 0.0f;
         float spacing = 0.0f;
         float iconSize = 0.0f;
         int fontSize = 0;
-        engine::Color panelColor;
+        engine::Color panelTop;
+        engine::Color panelBottom;
+        engine::Color panelRim;
         engine::Color textColor;
+        float litScale = 1.0f;    // a slot's size while its type is linked
+        float litGlow = 0.0f;     // opacity of the glow in the type's colour behind it
+        float lightSeconds = 0.0f;
+        float popScale = 0.0f;    // how much the icon and number swell as the number drops
+        float popSeconds = 0.0f;
     };
     // A burst out, then a flight to a destination: the collected ball's copy
     // flying to its slot, and each ball's way to its new place in a shuffle.

@@ -4,15 +4,16 @@
 #include "Project_Specific/Scripts/Spawners/CollectableTypeCollectFeedbackSpawner.h"
 #include "content/Art.h"
 #include "content/FlightTuning.h"
+#include "content/GoalSlotLook.h"
+#include "engine/render/ProceduralArt.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Layout/ContentSizeFitter.h"
 #include "engine/ui/Layout/HorizontalLayoutGroup.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIImage.h"
-
-#include <cmath>
 
 namespace BrindleLink::Content {
 
@@ -32,41 +33,68 @@ engine::RectTransform& rect(engine::SceneObject& io_Object, engine::Vector2 i_Po
     return transform;
 }
 
-engine::RectTransform& stretched(engine::SceneObject& io_Object)
-{
-    auto& transform = rect(io_Object, {0.0f, 0.0f}, {0.0f, 0.0f});
-    transform.anchorMin = {0.0f, 0.0f};
-    transform.anchorMax = {1.0f, 1.0f};
-    return transform;
-}
-
-// A slot: the type's icon in the upper part, the tick at its lower right and
-// the number still needed below it.
+// A slot: the type's icon in its upper part with the glow that lights it up
+// behind, the number still needed below it, and the tick over the icon's
+// lower right once the goal is achieved.
 engine::Template& slotTemplate(engine::AssetLibrary& io_Assets, const GameData::GoalBar& i_Bar, SharedAssets& io_Shared)
 {
     auto& tick = io_Assets.Create<engine::Sprite>("Goal Tick", Art::Tick(), Art::kPixelsPerUnit);
+    auto& glow = io_Assets.Create<engine::Sprite>("Goal Glow", Art::Glow(128), Art::kPixelsPerUnit);
     const engine::Ref<SharedAssets> shared(io_Shared);
-    return io_Assets.Create<engine::Template>("Goal Slot", [bar = i_Bar, shared, &tick](engine::SceneObject& io_Root) {
+    return io_Assets.Create<engine::Template>("Goal Slot", [bar = i_Bar, shared, &tick, &glow](engine::SceneObject& io_Root) {
         auto& scene = io_Root.GetScene();
-        rect(io_Root, {0.0f, 0.0f}, {bar.slotWidth, bar.height});
+        const float height = bar.height - 2.0f * bar.padding;
+        rect(io_Root, {0.0f, 0.0f}, {bar.slotWidth, height});
         auto& view = io_Root.AddComponent<LevelGoalView>();
-        const float iconY = bar.height * 0.14f;
+        const float iconY = (height - bar.iconSize) * 0.5f;
+        const auto topPlaced = [](engine::SceneObject& io_Object, engine::Vector2 i_Position, engine::Vector2 i_Size) {
+            auto& placed = rect(io_Object, i_Position, i_Size);
+            placed.anchorMin = placed.anchorMax = {0.5f, 1.0f};
+            placed.pivot = {0.5f, 0.5f};
+            return &placed;
+        };
+        auto& halo = scene.CreateObject("glow", &io_Root);
+        topPlaced(halo, {0.0f, -bar.iconSize * 0.5f}, {bar.iconSize * 1.9f, bar.iconSize * 1.9f});
+        auto& lit = halo.AddComponent<engine::UIImage>();
+        lit.SetSprite(&glow);
+        lit.SetRaycastTarget(false);
+        halo.SetActive(false);
         auto& icon = scene.CreateObject("icon", &io_Root);
-        rect(icon, {0.0f, iconY}, {bar.iconSize, bar.iconSize});
+        topPlaced(icon, {0.0f, -bar.iconSize * 0.5f}, {bar.iconSize, bar.iconSize});
         view.m_IconImage = icon.AddComponent<engine::UIImage>();
         auto& achieved = scene.CreateObject("tick", &io_Root);
-        rect(achieved, {bar.iconSize * 0.38f, iconY - bar.iconSize * 0.32f}, {bar.iconSize * 0.5f, bar.iconSize * 0.5f});
+        topPlaced(achieved, {bar.iconSize * 0.36f, -bar.iconSize * 0.86f}, {bar.iconSize * 0.62f, bar.iconSize * 0.62f});
         achieved.AddComponent<engine::UIImage>().SetSprite(&tick);
         view.m_Tick = achieved;
         auto& number = scene.CreateObject("number", &io_Root);
-        const float numberHeight = static_cast<float>(bar.fontSize) * 1.3f;
-        rect(number, {0.0f, iconY - bar.iconSize * 0.5f - numberHeight * 0.5f}, {bar.slotWidth, numberHeight});
+        const float numberHeight = static_cast<float>(bar.fontSize) * 1.2f;
+        auto& numberRect = rect(number, {0.0f, 0.0f}, {bar.slotWidth, numberHeight});
+        numberRect.anchorMin = numberRect.anchorMax = {0.5f, 0.0f};
+        numberRect.pivot = {0.5f, 0.5f};
+        numberRect.anchoredPosition = {0.0f, numberHeight * 0.5f - 6.0f};
         auto& text = number.AddComponent<engine::TextLabel>();
         text.SetFontSize(bar.fontSize);
         text.SetColor(bar.textColor);
+        text.SetEffect(engine::TextLabel::eEffect::Outline, {0.08f, 0.04f, 0.18f, 0.9f}, {4.0f, 4.0f});
+        text.SetRaycastTarget(false);
         view.m_RequiredAmountText = text;
         view.m_SelectedType = &shared->selectedType;
         view.m_Collection = &shared->goalViews;
+
+        auto& look = io_Root.AddComponent<GoalSlotLook>();
+        look.m_View = view;
+        look.m_Glow = lit;
+        look.m_Icon = &icon.GetTransform();
+        look.m_Number = &number.GetTransform();
+        look.m_LitScale = bar.litScale;
+        look.m_GlowAlpha = bar.litGlow;
+        look.m_LightSeconds = bar.lightSeconds;
+        look.m_PopScale = bar.popScale;
+        look.m_PopSeconds = bar.popSeconds;
+        view.OnTypeSelected.Bind(look, &GoalSlotLook::Light);
+        view.OnTypeDeselected.Bind(look, &GoalSlotLook::Unlight);
+        view.OnTextChanged.Bind(look, &GoalSlotLook::Pop);
+        view.OnGoalAchieved.Bind(look, &GoalSlotLook::PopTick);
     });
 }
 
@@ -106,22 +134,27 @@ GoalBar GoalBar::Build(engine::Engine& io_Engine, const GameData& i_Data, Shared
     scene.Build("Goal Bar", [&](engine::SceneObject& io_Bar) {
         // User interface: a tap on the bar (its children share the layer) starts no link.
         io_Bar.SetLayer(engine::layers::kUI);
-        auto& place = rect(io_Bar, {0.0f, -look.topMargin}, {look.width, look.height});
+        auto& place = rect(io_Bar, {0.0f, -look.topMargin}, {look.height, look.height});
         place.anchorMin = place.anchorMax = {0.5f, 1.0f};
         place.pivot = {0.5f, 1.0f};
 
-        // The panel is a sibling of the slots, so the row's layout leaves it alone.
-        auto& panel = scene.CreateObject("Panel", &io_Bar);
-        made.panel = stretched(panel);
-        auto& picture = assets.Create<engine::Sprite>(
-            "Goal Panel",
-            Art::GoalPanel(static_cast<int>(std::lround(look.width)), static_cast<int>(std::lround(look.height)), look.panelColor),
-            Art::kPixelsPerUnit);
-        panel.AddComponent<engine::UIImage>().SetSprite(&picture);
-
+        // The panel is the row itself: as wide as its slots need.
         auto& row = scene.CreateObject("Slots", &io_Bar);
-        stretched(row);
-        row.AddComponent<engine::HorizontalLayoutGroup>().spacing = look.spacing;
+        made.panel = rect(row, {0.0f, 0.0f}, {look.height, look.height});
+        made.panel->anchorMin = made.panel->anchorMax = {0.5f, 1.0f};
+        made.panel->pivot = {0.5f, 1.0f};
+        auto& picture = assets.Create<engine::Sprite>(
+            "Goal Panel", engine::ProceduralArt::RoundedPanel(128, 128, 48, look.panelTop, look.panelBottom, look.panelRim, 5));
+        picture.SetBorder(engine::Vector4(56.0f));
+        auto& panel = row.AddComponent<engine::UIImage>();
+        panel.SetSprite(&picture);
+        panel.SetType(engine::UIImage::eType::Sliced);
+        auto& layout = row.AddComponent<engine::HorizontalLayoutGroup>();
+        layout.spacing = look.spacing;
+        layout.padding = {look.padding, look.padding, look.padding, look.padding};
+        layout.childAlignment = engine::LayoutGroup::eAlignment::MiddleCenter;
+        auto& fit = row.AddComponent<engine::ContentSizeFitter>();
+        fit.horizontalFit = engine::ContentSizeFitter::eFit::PreferredSize;
         auto& slots = row.AddComponent<LevelGoalViewSpawner>();
         slots.m_LevelGoals = &io_Shared.goals;
         slots.m_ViewTemplate = engine::ComponentTemplate<LevelGoalView>(slotTemplate(assets, look, io_Shared));

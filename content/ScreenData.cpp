@@ -3,6 +3,8 @@
 #include "engine/data/JsonNode.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace BrindleLink::Content {
 
@@ -28,12 +30,47 @@ float seconds(const engine::JsonNode& i_Value)
     return i_Value.AsFloatIn(0.0f, 60.0f);
 }
 
+// The two entries of a [first, second] array; i_What says what they are.
+std::pair<engine::JsonNode, engine::JsonNode> pairOf(const engine::JsonNode& i_Node, const std::string& i_What)
+{
+    const auto ends = i_Node.Elements();
+    if (ends.size() != 2) {
+        i_Node.Fail("expected " + i_What);
+    }
+    return {ends[0], ends[1]};
+}
+
+ScreenData::Burst burst(const engine::JsonNode& i_Node)
+{
+    i_Node.RequireKnownFields({"count", "size", "speed", "upward", "spread", "gravity", "seconds", "flutter", "colors"});
+    ScreenData::Burst read;
+    ScreenBurst::Settings& s = read.settings;
+    s.count = i_Node["count"].AsIntIn(0, 500);
+    s.size = i_Node["size"].AsFloatIn(1.0f, 1000.0f);
+    const auto [slowest, fastest] = pairOf(i_Node["speed"], "[slowest, fastest] canvas units per second");
+    s.speedMin = slowest.AsFloatIn(0.0f, 100000.0f);
+    s.speedMax = fastest.AsFloatIn(s.speedMin, 100000.0f);
+    s.upward = i_Node["upward"].AsFloatIn(-100000.0f, 100000.0f);
+    s.spread = i_Node["spread"].AsFloatIn(0.0f, 3.1416f);
+    s.gravity = i_Node["gravity"].AsFloatIn(0.0f, 100000.0f);
+    s.seconds = i_Node["seconds"].AsFloatIn(0.05f, 10.0f);
+    s.flutter = i_Node["flutter"].AsFloatIn(0.0f, 20.0f);
+    const engine::JsonNode colors = i_Node["colors"];
+    for (const engine::JsonNode& color : colors.Elements()) {
+        read.colors.push_back(GameData::ReadColor(color));
+    }
+    if (read.colors.empty()) {
+        colors.Fail("needs at least one colour");
+    }
+    return read;
+}
+
 } // namespace
 
 ScreenData ScreenData::Load(const std::filesystem::path& i_Folder, const GameData& i_Game)
 {
     const engine::JsonNode root = engine::JsonNode::Load(i_Folder / "screens.json");
-    root.RequireKnownFields({"rewards", "replayReward", "pendingRewardSaveKey", "ledger", "boosts", "timing", "map"});
+    root.RequireKnownFields({"rewards", "replayReward", "pendingRewardSaveKey", "ledger", "boosts", "timing", "map", "win"});
     ScreenData data;
     const engine::JsonNode rewards = root["rewards"];
     for (const engine::JsonNode& reward : rewards.Elements()) {
@@ -78,19 +115,40 @@ ScreenData ScreenData::Load(const std::filesystem::path& i_Folder, const GameDat
     data.bannerSeconds = seconds(timing["banner"]);
     data.endPanelDelay = seconds(timing["endPanelDelay"]);
     data.slowdownSeconds = seconds(timing["slowdown"]);
-    const engine::JsonNode chunk = timing["coinChunk"];
-    const auto ends = chunk.Elements();
-    if (ends.size() != 2) {
-        chunk.Fail("expected [smallest, largest] coins in one flying chunk");
-    }
-    data.coinChunkMin = ends[0].AsIntIn(1, 1'000'000);
-    data.coinChunkMax = ends[1].AsIntIn(data.coinChunkMin, 1'000'000) + 1; // the draw excludes its upper end
+    const auto [smallest, largest] = pairOf(timing["coinChunk"], "[smallest, largest] coins in one flying chunk");
+    data.coinChunkMin = smallest.AsIntIn(1, 1'000'000);
+    data.coinChunkMax = largest.AsIntIn(data.coinChunkMin, 1'000'000) + 1; // the draw excludes its upper end
     data.coinInterval = seconds(timing["coinInterval"]);
     data.coinFlight = GameData::ReadFlight(timing["coinFlight"]);
 
     const engine::JsonNode map = root["map"];
-    map.RequireKnownFields({"levelsAhead"});
+    map.RequireKnownFields({"levelsAhead", "nodeSize", "spacing", "sky", "road", "roadEdge", "stone", "progress", "pulse", "winPlays",
+                            "scrollSeconds", "lockBreak"});
     data.mapLevelsAhead = map["levelsAhead"].AsIntIn(1, 100);
+    MapLook& look = data.map;
+    look.nodeSize = map["nodeSize"].AsFloatIn(40.0f, 500.0f);
+    look.spacing = map["spacing"].AsFloatIn(0.0f, 500.0f);
+    const auto [top, bottom] = pairOf(map["sky"], "[top, bottom] colours");
+    look.skyTop = GameData::ReadColor(top);
+    look.skyBottom = GameData::ReadColor(bottom);
+    look.road = GameData::ReadColor(map["road"]);
+    look.roadEdge = GameData::ReadColor(map["roadEdge"]);
+    look.stone = GameData::ReadColor(map["stone"]);
+    look.progress = GameData::ReadColor(map["progress"]);
+    const engine::JsonNode pulse = map["pulse"];
+    pulse.RequireKnownFields({"scale", "seconds"});
+    look.pulseScale = pulse["scale"].AsFloatIn(1.0f, 2.0f);
+    look.pulseSeconds = pulse["seconds"].AsFloatIn(0.05f, 10.0f);
+    look.winPlays = seconds(map["winPlays"]);
+    look.scrollSeconds = seconds(map["scrollSeconds"]);
+    look.lockBreak = burst(map["lockBreak"]);
+
+    const engine::JsonNode win = root["win"];
+    win.RequireKnownFields({"confetti", "stars", "starDelay", "popSeconds"});
+    data.win.confetti = burst(win["confetti"]);
+    data.win.stars = win["stars"].AsIntIn(0, 5);
+    data.win.starDelay = seconds(win["starDelay"]);
+    data.win.popSeconds = seconds(win["popSeconds"]);
     return data;
 }
 

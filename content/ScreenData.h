@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/GameData.h"
+#include "content/Screens/ScreenBurst.h"
 
 #include <filesystem>
 #include <string>
@@ -20,6 +21,33 @@ struct ScreenData {
     struct BoostText {
         std::string name;
         std::string description;
+    };
+    struct Burst {
+        ScreenBurst::Settings settings;
+        std::vector<engine::Color> colors;
+    };
+    // The level map's look, in units of the reference screen.
+    struct MapLook {
+        float nodeSize = 0.0f; // a level button's side
+        float spacing = 0.0f;  // between neighbouring buttons
+        engine::Color skyTop;
+        engine::Color skyBottom;
+        engine::Color road;
+        engine::Color roadEdge;
+        engine::Color stone;    // the road's stepping stones ahead of the player
+        engine::Color progress; // the lit road up to the current level
+        float pulseScale = 1.0f; // the current level's button breathes up to this size
+        float pulseSeconds = 0.0f;
+        float winPlays = 0.0f;      // seconds the win's animations take before the map renumbers
+        float scrollSeconds = 0.0f; // the map's glide up to the new current level
+        Burst lockBreak;
+    };
+    // The win panel's celebration.
+    struct WinLook {
+        Burst confetti;
+        int stars = 0;
+        float starDelay = 0.0f; // between one star's pop and the next
+        float popSeconds = 0.0f; // the card's and each star's pop
     };
 
     std::vector<int> rewards; // coins of a first win, by level data
@@ -43,6 +71,8 @@ struct ScreenData {
     float coinInterval = 0.0f; // seconds between chunks
     GameData::Flight coinFlight; // a chunk's coin on its way to the counter (scales of its picture)
     int mapLevelsAhead = 0;    // locked levels shown above the current one
+    MapLook map;
+    WinLook win;
 
     // screens.json in i_Folder, checked against the game data it goes with.
     static ScreenData Load(const std::filesystem::path& i_Folder, const GameData& i_Game);

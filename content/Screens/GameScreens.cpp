@@ -2,6 +2,7 @@
 
 #include "content/FlightTuning.h"
 #include "content/GameScene.h"
+#include "content/Screens/EndPanelLooks.h"
 #include "content/Screens/MapColumn.h"
 #include "content/Screens/RewardCoinFeedback.h"
 #include "content/Screens/ScreenArt.h"
@@ -77,7 +78,7 @@ void buildMap(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, const Scre
     i_Kit.Label(root, "Title", "Brindle Link", 104, kTop, {0.0f, -190.0f}, {1000.0f, 150.0f})
         .SetEffect(engine::TextLabel::eEffect::Outline, {0.11f, 0.05f, 0.22f, 0.85f}, {5.0f, 5.0f});
 
-    auto& column = MapColumn::Build(i_Kit, root, io_Game, i_Data.mapLevelsAhead);
+    auto& column = MapColumn::Build(i_Kit, root, io_Game, i_Data);
     io_Screens.mapButton = [&column](int i_Level) { return column.GetButton(i_Level); };
     ScreenFlow& flow = *io_Screens.flow;
     column.m_OnOpen.Bind(flow, &ScreenFlow::OpenLevel);
@@ -252,6 +253,7 @@ void buildWin(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, const Scre
     auto& chest = i_Kit.Picture(card, "Reward Coin", i_Kit.coin, kCentre, {-110.0f, 20.0f}, {150.0f, 150.0f});
     auto& reward = i_Kit.Label(card, "Reward", "", 96, kCentre, {90.0f, 24.0f}, {280.0f, 140.0f});
     io_Screens.continueButton = i_Kit.MakeButton(card, "Continue", "Continue", eButton::Green, kBottom, {0.0f, 60.0f}, {600.0f, 160.0f});
+    WinCelebration::Dress(i_Kit, panel, card, i_Data.win).OnStar.BindCall(panel, [feedback = io_Game.feedback] { feedback->Play("goalAchieved"); });
 
     // The reward flies to the coin counter in chunks, each credited as it lands.
     auto& from = assets.Create<TransformRuntimeScriptableVariable>("Reward Spawn Point");
@@ -318,6 +320,7 @@ void buildLose(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameScene
     engine::SceneObject& card = modal.card;
     engine::TextLabel& title = modal.title;
     io_Screens.lose = panel;
+    DressLosePanel(i_Kit, panel, card);
     auto& message = i_Kit.Label(card, "Message", "The chain reached the end of the track.", 52, kTop, {0.0f, -200.0f},
                                 {760.0f, 160.0f});
     message.SetWrap(true);

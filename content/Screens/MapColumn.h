@@ -1,10 +1,13 @@
 #pragma once
 
 #include "content/LevelFlow.h"
+#include "content/ScreenData.h"
 #include "engine/core/Ref.h"
 #include "engine/events/CallbackList.h"
 #include "engine/scene/Component.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "Project_Specific/Scripts/Other/LevelProgressLine.h"
 #include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/LevelDataViewRuntimeScriptbleCollection.h"
@@ -20,14 +23,17 @@ namespace BrindleLink::Content {
 struct GameScene;
 class ScreenKit;
 
-// The level map's column in its scroll view: the level buttons' chain (the
-// current level at its bottom, marked, the next levels locked above it, the
-// progress line reaching the current one) over a row of the played levels
-// below it. A tap on the current level opens it (m_OnOpen), a tap on a
-// played one replays it (m_OnReplay with its index), a locked one does
-// nothing. Refresh renumbers the map for the selection; after a win,
-// MarkWin first shows the won level turning into a played one and the next
-// one's lock breaking, and the renumbering follows once that has played.
+// The level map's column in its scroll view, over a sky: a road up the
+// middle with clouds and sparkles beside it, the level buttons' chain on it
+// (the current level at its bottom, gold and breathing, the next levels
+// locked above it behind padlocks) over the played levels below it (green,
+// ticked), the road lit up to the current one. A tap on the current level
+// opens it (m_OnOpen), a tap on a played one replays it (m_OnReplay with
+// its index), a locked one does nothing. Refresh renumbers the map for the
+// selection; after a win, MarkWin first shows the won level turning into a
+// played one, the road lighting up to the next one and that one's padlock
+// bursting open, and the renumbering follows once that has played, the map
+// gliding up to the new current level.
 class MapColumn final : public engine::Component {
 public:
     engine::Ref<LevelFlow> m_Levels;
@@ -45,18 +51,30 @@ public:
     engine::CallbackList<> m_OnOpen;
     engine::CallbackList<int> m_OnReplay;
 
-    static MapColumn& Build(const ScreenKit& i_Kit, engine::SceneObject& io_Screen, GameScene& io_Game, int i_LevelsAhead);
+    ScreenData::MapLook m_Look;
+    engine::Ref<engine::RectTransform> m_Scenery; // the clouds and sparkles beside the road
+    engine::Ref<engine::Sprite> m_Cloud;
+    engine::Ref<engine::Sprite> m_Sparkle;
+
+    static MapColumn& Build(const ScreenKit& i_Kit, engine::SceneObject& io_Screen, GameScene& io_Game, const ScreenData& i_Data);
 
     void Refresh();
     void MarkWin();
     // The button of a level, if the map shows it.
     engine::Ref<QuillfenSDK::LevelDataView> GetButton(int i_Level) const;
 
+protected:
+    void OnDisable() override { m_Glide.Kill(true); }
+
 private:
-    void placeContent();
+    void placeContent(bool i_Glide);
+    void placeScenery(int i_Rows);
+    float rowHeight() const { return m_Look.nodeSize + m_Look.spacing; }
 
     std::vector<engine::Ref<QuillfenSDK::LevelDataView>> m_PlayedButtons;
     bool m_Celebrating = false;
+    bool m_GlideNext = false; // the next refresh glides to the current level (once the win has played)
+    engine::Tween m_Glide;
 };
 
 } // namespace BrindleLink::Content

@@ -58,7 +58,9 @@ ScreenKit::ScreenKit(engine::Engine& io_Engine, const Feedback& i_Feedback) : m_
     m_Buttons[static_cast<int>(eButton::Red)] = buttonArt(assets, "Red", {1.0f, 0.52f, 0.52f, 1}, {0.86f, 0.22f, 0.30f, 1},
                                                           {0.52f, 0.08f, 0.16f, 1});
     coin = assets.Create<engine::Sprite>("Screen Coin", ScreenArt::Coin(96));
-    lock = assets.Create<engine::Sprite>("Screen Lock", ScreenArt::Lock(96));
+    lock = assets.Create<engine::Sprite>("Screen Lock", ScreenArt::Lock(128));
+    star = assets.Create<engine::Sprite>("Screen Star", ScreenArt::Star(160));
+    sparkle = assets.Create<engine::Sprite>("Screen Sparkle", ScreenArt::Sparkle(64));
     badge = assets.Create<engine::Sprite>("Screen Badge",
                                           engine::ProceduralArt::ShadedBall(96, {1.0f, 0.45f, 0.55f, 1.0f}, {0.70f, 0.06f, 0.24f, 1.0f}));
 

@@ -88,6 +88,8 @@ public:
     engine::Ref<engine::Sprite> coin;
     engine::Ref<engine::Sprite> lock;
     engine::Ref<engine::Sprite> badge; // a count on a button
+    engine::Ref<engine::Sprite> star;
+    engine::Ref<engine::Sprite> sparkle; // white, tinted where drawn
     engine::Ref<engine::Sprite> panel;
     engine::Ref<engine::Sprite> inset;
 

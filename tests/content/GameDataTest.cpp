@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadDataCase{"OneKnot", "tracks/zigzag.json",
                     [](auto& d) { d["spline"]["knots"] = nlohmann::ordered_json::array({d["spline"]["knots"][0]}); },
                     "spline.knots", "at least 2 knots"},
+        BadDataCase{"GoalBarOverTheTrack", "game.json", [](auto& d) { d["goalBar"]["height"] = 400; }, "goalBar.height",
+                    "it would cover the track's first row"},
         BadDataCase{"UnknownEase", "game.json", [](auto& d) { d["collectFlight"]["moveEase"] = "Wobbly"; },
                     "collectFlight.moveEase", "'Wobbly' is not an ease"},
         BadDataCase{"BurstRadiiSwapped", "game.json", [](auto& d) { d["collectFlight"]["burstMaxRadius"] = 0.1; },
