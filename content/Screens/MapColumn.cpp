@@ -91,7 +91,6 @@ void breakLock(LevelDataView& io_View, const MapArt& i_Art, float i_Size)
             .OnComplete([&part] { part.GetScene().Destroy(part); });
     }
     if (auto* sparkles = root.GetComponent<ScreenBurst>()) {
-        root.GetTransform().SetAsLastSibling(); // its sparkles over the neighbours
         sparkles->Burst(lockAt);
     }
 }
@@ -165,7 +164,12 @@ engine::Template& levelButton(const ScreenKit& i_Kit, GameScene& io_Game, const 
             sparkles.m_Pictures = {kit->sparkle};
             view.m_OnBreakLock.BindCall(view, [&view, art, size] { breakLock(view, art, size); });
             if (list) {
-                io_Root.AddComponent<QuillfenSDK::LevelDataViewRuntimeScriptbleCollectionAppender>().Collection = list;
+                // Listed from creation to destruction, so the list keeps the column's order
+                // (entry i is level s + i) while the map is hidden and shown again.
+                auto& appender = io_Root.AddComponent<QuillfenSDK::LevelDataViewRuntimeScriptbleCollectionAppender>();
+                appender.m_AddMethod = QuillfenSDK::LevelDataViewRuntimeScriptbleCollectionAppender::eAddMethod::WhenCreated;
+                appender.m_RemoveMethod = QuillfenSDK::LevelDataViewRuntimeScriptbleCollectionAppender::eRemoveMethod::WhenDestroyed;
+                appender.Collection = list;
             }
         });
 }

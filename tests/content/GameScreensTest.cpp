@@ -1,11 +1,15 @@
 #include "content/Autoplayer.h"
 #include "content/Game.h"
+#include "content/Screens/EndPanelLooks.h"
 #include "engine/runtime/Engine.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace BrindleLink::Content {
 namespace {
@@ -152,6 +156,71 @@ TEST_F(GameScreensInPlay, SettingsSwitchedOffStayOffAfterARestart)
     EXPECT_FALSE(game->feedback->soundOn->GetValue());
     EXPECT_FALSE(game->feedback->musicOn->GetValue());
     EXPECT_FALSE(game->feedback->hapticsOn->GetValue());
+}
+
+// Whether anything of a lock's burst is left under i_Object.
+bool holdsABrokenLock(const engine::Transform& i_Object)
+{
+    for (std::size_t i = 0; i < i_Object.GetChildCount(); ++i) {
+        const engine::Transform& child = i_Object.GetChild(i);
+        if (child.GetSceneObject().GetName() == "Broken Lock" || child.GetSceneObject().GetName() == "Piece" || holdsABrokenLock(child)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A won level's panel celebrates (the card and its stars pop in, confetti
+// flies) and leaves nothing when it goes; back on the map the next level's
+// padlock bursts open, then the map renumbers with every locked button
+// behind a whole padlock again and nothing of the burst left.
+TEST_F(GameScreensInPlay, AWinCelebratesAndTheNextLockBurstsOpenLeavingNothingBehind)
+{
+    const GameScreens& screens = game->screens;
+    RunFrames(30);
+    Tap(*screens.mapButton(0));
+    ASSERT_TRUE(RunUntil([&] { return screens.hud->IsReady() && !screens.banner->IsShown(); }));
+    game->levels->Complete();
+    ASSERT_TRUE(RunUntil([&] { return screens.win->IsReady(); }));
+    auto& celebration = *screens.win->GetComponent<WinCelebration>();
+    EXPECT_GT(celebration.m_Confetti->GetLiveCount(), 0) << "confetti flies";
+    RunFrames(60);
+    EXPECT_NEAR(celebration.m_Card->GetTransform().GetLocalScale().x, 1.0f, 0.001f);
+    ASSERT_EQ(celebration.m_Stars.size(), static_cast<std::size_t>(game->screenData.win.stars));
+    for (const auto& star : celebration.m_Stars) {
+        EXPECT_NEAR(star->GetLocalScale().x, 1.0f, 0.001f) << "every star has popped in";
+    }
+
+    const engine::Ref<QuillfenSDK::LevelDataView> next = screens.mapButton(1);
+    ASSERT_TRUE(next && next->m_LockedBackground->IsActiveSelf()) << "level 2 shows its lock";
+    Tap(*screens.continueButton);
+    RunFrames(5);
+    EXPECT_FALSE(next->m_LockedBackground->IsActiveSelf()) << "the lock is gone";
+    EXPECT_TRUE(next->m_SelectedBackground->IsActiveSelf()) << "the level shows as open";
+    EXPECT_TRUE(holdsABrokenLock(next->GetTransform())) << "its parts and sparkles fly";
+
+    RunFrames(static_cast<int>((game->screenData.map.winPlays + 1.0f) * 60.0f));
+    EXPECT_EQ(celebration.m_Confetti->GetLiveCount(), 0) << "the confetti went with the panel";
+    EXPECT_TRUE(screens.mapButton(1)->IsSelected()) << "level 2 is the current one";
+    // The column still runs from the current level at the bottom upwards.
+    const auto& column = next->GetSceneObject().GetTransform().GetParent()->GetSceneObject();
+    std::vector<std::pair<float, int>> heights;
+    for (const auto* view : column.GetComponentsInChildren<QuillfenSDK::LevelDataView>()) {
+        heights.emplace_back(view->GetComponent<engine::RectTransform>()->GetScreenRect().Center().y, view->GetLevelIndex());
+    }
+    std::sort(heights.begin(), heights.end());
+    ASSERT_FALSE(heights.empty());
+    for (std::size_t i = 0; i < heights.size(); ++i) {
+        EXPECT_EQ(heights[i].second, 1 + static_cast<int>(i)) << "bottom to top";
+    }
+    for (const auto& view : game->screens.map->GetSceneObject().GetComponentsInChildren<QuillfenSDK::LevelDataView>()) {
+        SCOPED_TRACE(view->GetLevelIndex());
+        EXPECT_FALSE(holdsABrokenLock(view->GetTransform()));
+        EXPECT_EQ(view->m_LockedBackground->IsActiveSelf(), view->IsLocked());
+        const engine::Transform& lock = view->m_LockedBackground->GetTransform().GetChild(0);
+        EXPECT_NEAR(lock.GetLocalScale().x, 1.0f, 0.001f) << "the padlock is whole";
+        EXPECT_NEAR(lock.GetSceneObject().GetComponent<engine::UIImage>()->GetColor().a, 1.0f, 0.001f);
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "content/Autoplayer.h"
 #include "content/CollectTally.h"
 #include "content/Game.h"
+#include "content/GoalSlotLook.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/UIImage.h"
 #include "content/support/Offscreen.h"
@@ -73,6 +74,80 @@ TEST_F(GoalBarInPlay, ThePanelAndTheIconsAreDrawnAtTheirRects)
     const engine::Color with = testsupport::Offscreen::PixelAt(shown, inPanel);
     const engine::Color without = testsupport::Offscreen::PixelAt(bare, inPanel);
     EXPECT_GT(with.r + with.g + with.b, without.r + without.g + without.b + 0.1f) << "the panel lightens what is behind it";
+}
+
+GoalSlotLook& lookOf(const QuillfenSDK::BrindleLink::LevelGoalView& i_Slot)
+{
+    return *i_Slot.GetComponent<GoalSlotLook>();
+}
+
+// While a link of a goal's type is drawn (the balls' link appenders fill the
+// linked list), that goal's slot swells with its glow shown and the others
+// stay as they are; the link's end puts it out.
+TEST_F(GoalBarInPlay, TheSlotOfTheLinkedTypeLightsUpWhileTheLinkLasts)
+{
+    const auto& slots = game.goalBar.slots->GetViewInstances();
+    ASSERT_FALSE(slots.empty());
+    const auto* type = slots[0]->GetLevelGoal()->GetType().Get();
+    engine::Ref<QuillfenSDK::LinkableObject> ball;
+    for (int frames = 0; frames < 30 * 60 && !ball; ++frames) {
+        RunFrames(1);
+        for (const auto& linkable : game.shared->linkables.Items) {
+            if (linkable && linkable->GetType().Get() == type) {
+                ball = linkable;
+                break;
+            }
+        }
+    }
+    ASSERT_TRUE(ball) << "no ball of the first goal's type came onto the track";
+
+    game.shared->linked.Add(ball);
+    RunFrames(30);
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        SCOPED_TRACE(i);
+        const bool ofType = slots[i]->GetLevelGoal()->GetType().Get() == type;
+        EXPECT_EQ(lookOf(*slots[i]).IsLit(), ofType);
+        EXPECT_EQ(lookOf(*slots[i]).m_Glow->GetSceneObject().IsActiveSelf(), ofType);
+        EXPECT_NEAR(slots[i]->GetTransform().GetLocalScale().x, ofType ? game.data.goalBar.litScale : 1.0f, 0.01f);
+    }
+    game.shared->linked.Remove(ball);
+    RunFrames(30);
+    for (const auto& slot : slots) {
+        EXPECT_FALSE(lookOf(*slot).IsLit());
+        EXPECT_FALSE(lookOf(*slot).m_Glow->GetSceneObject().IsActiveSelf());
+        EXPECT_NEAR(slot->GetTransform().GetLocalScale().x, 1.0f, 0.01f);
+    }
+}
+
+// Each drop of a slot's number pops its icon and its number, which come back
+// to rest; a rise does not pop, and the tick pops in when the goal is achieved.
+TEST_F(GoalBarInPlay, ASlotPopsWhenItsNumberDrops)
+{
+    RunFrames(2);
+    const auto& slots = game.goalBar.slots->GetViewInstances();
+    ASSERT_FALSE(slots.empty());
+    GoalSlotLook& look = lookOf(*slots[0]);
+    QuillfenSDK::IntVariable& amount = slots[0]->GetLevelGoal()->GetRequiredAmount();
+    const auto scaleOf = [](const engine::Ref<engine::Transform>& i_Part) { return i_Part->GetLocalScale().x; };
+
+    amount.SetValue(amount.GetValue() - 1);
+    RunFrames(3);
+    EXPECT_GT(scaleOf(look.m_Icon), 1.02f);
+    EXPECT_GT(scaleOf(look.m_Number), 1.02f);
+    RunFrames(60);
+    EXPECT_NEAR(scaleOf(look.m_Icon), 1.0f, 0.001f) << "back at rest";
+    EXPECT_NEAR(scaleOf(look.m_Number), 1.0f, 0.001f);
+
+    amount.SetValue(amount.GetValue() + 3);
+    RunFrames(3);
+    EXPECT_NEAR(scaleOf(look.m_Icon), 1.0f, 0.001f) << "a rise does not pop";
+
+    amount.SetValue(0);
+    RunFrames(1);
+    ASSERT_TRUE(slots[0]->m_Tick->IsActiveSelf());
+    EXPECT_LT(slots[0]->m_Tick->GetTransform().GetLocalScale().x, 0.9f) << "the tick pops in";
+    RunFrames(60);
+    EXPECT_NEAR(slots[0]->m_Tick->GetTransform().GetLocalScale().x, 1.0f, 0.001f);
 }
 
 } // namespace
