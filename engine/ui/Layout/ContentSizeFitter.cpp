@@ -30,7 +30,7 @@ void ContentSizeFitter::OnLateStep()
 {
     // A group on the same object lays the chain out, fit included.
     const LayoutGroup* group = GetComponent<LayoutGroup>();
-    if ((!group || !group->IsActiveAndEnabled()) && LayoutRebuilder::HeadsLayoutChain(GetSceneObject())) {
+    if ((!group || !group->IsActiveAndEnabled()) && !LayoutRebuilder::IsInsideLayoutChain(GetSceneObject())) {
         LayoutRebuilder::RebuildChain(GetSceneObject());
     }
 }

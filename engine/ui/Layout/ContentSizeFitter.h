@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/ui/Layout/LayoutController.h"
 
 namespace engine {
 
@@ -9,7 +9,7 @@ namespace engine {
 // of the element itself). A scroll view's content grows with its list. It
 // is applied in the late step with the layout chain it belongs to (see
 // LayoutRebuilder).
-class ContentSizeFitter final : public Component {
+class ContentSizeFitter final : public LayoutController {
 public:
     enum class eFit { Unconstrained, MinSize, PreferredSize };
 

@@ -79,7 +79,7 @@ void LayoutGroup::Rebuild()
 
 void LayoutGroup::OnLateStep()
 {
-    if (LayoutRebuilder::HeadsLayoutChain(GetSceneObject())) {
+    if (!LayoutRebuilder::IsInsideLayoutChain(GetSceneObject())) {
         LayoutRebuilder::RebuildChain(GetSceneObject());
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
-#include "engine/scene/Component.h"
+#include "engine/ui/Layout/LayoutController.h"
 #include "engine/ui/Layout/LayoutElement.h"
 
 #include <vector>
@@ -19,7 +19,7 @@ class RectTransform;
 // off), and at once by Rebuild; with a ContentSizeFitter on the same object
 // the group first takes its own preferred size. Nested groups and fitters
 // are laid out together (see LayoutRebuilder).
-class LayoutGroup : public Component {
+class LayoutGroup : public LayoutController {
 public:
     struct Padding {
         float left = 0.0f;

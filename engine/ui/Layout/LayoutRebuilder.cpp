@@ -6,81 +6,96 @@
 #include "engine/ui/Layout/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
+#include <vector>
+
 namespace engine {
 
 namespace {
-template <class T>
-T* active(const SceneObject& i_Object)
+struct Node {
+    ContentSizeFitter* fitter = nullptr;
+    LayoutGroup* group = nullptr;
+    bool TakesPart() const { return fitter || group; }
+};
+
+// An object's live layout components (none without a rectangle). Most
+// objects have neither, which one lookup tells.
+Node partsOf(const SceneObject& i_Object)
 {
-    T* component = i_Object.GetComponent<T>();
-    return component && component->IsActiveAndEnabled() ? component : nullptr;
+    LayoutController* first = i_Object.GetComponent<LayoutController>();
+    if (!first) {
+        return {};
+    }
+    Node node;
+    if (auto* group = dynamic_cast<LayoutGroup*>(first)) {
+        node = {i_Object.GetComponent<ContentSizeFitter>(), group};
+    } else {
+        node = {static_cast<ContentSizeFitter*>(first), i_Object.GetComponent<LayoutGroup>()};
+    }
+    if (node.fitter && !node.fitter->IsActiveAndEnabled()) {
+        node.fitter = nullptr;
+    }
+    if (node.group && !node.group->IsActiveAndEnabled()) {
+        node.group = nullptr;
+    }
+    return node.TakesPart() && i_Object.GetComponent<RectTransform>() ? node : Node{};
 }
 
-bool takesPart(const SceneObject& i_Object)
+// The chain from an object down, a parent before its children.
+void collect(const SceneObject& i_Object, const Node& i_Node, std::vector<Node>& o_Chain)
 {
-    return i_Object.IsActiveInHierarchy() && i_Object.GetComponent<RectTransform>() &&
-           (active<LayoutGroup>(i_Object) || active<ContentSizeFitter>(i_Object));
+    o_Chain.push_back(i_Node);
+    for (const Transform* child : i_Object.GetTransform().GetChildren()) {
+        if (const Node node = partsOf(child->GetSceneObject()); node.TakesPart()) {
+            collect(child->GetSceneObject(), node, o_Chain);
+        }
+    }
 }
 
 void rebuildAll(SceneObject& io_Object, bool i_IsRoot)
 {
-    if (!io_Object.IsActiveInHierarchy()) {
-        return;
-    }
-    if (takesPart(io_Object) && (i_IsRoot || LayoutRebuilder::HeadsLayoutChain(io_Object))) {
+    if (partsOf(io_Object).TakesPart() && (i_IsRoot || !LayoutRebuilder::IsInsideLayoutChain(io_Object))) {
         LayoutRebuilder::RebuildChain(io_Object);
     }
     for (Transform* child : io_Object.GetTransform().GetChildren()) {
-        rebuildAll(child->GetSceneObject(), false);
+        if (child->GetSceneObject().IsActiveSelf()) {
+            rebuildAll(child->GetSceneObject(), false);
+        }
     }
 }
 } // namespace
 
-// Sizes bottom-up: the children's fitters before this object's.
-void LayoutRebuilder::fitSizes(SceneObject& io_Object)
-{
-    for (Transform* child : io_Object.GetTransform().GetChildren()) {
-        if (takesPart(child->GetSceneObject())) {
-            fitSizes(child->GetSceneObject());
-        }
-    }
-    if (ContentSizeFitter* fitter = active<ContentSizeFitter>(io_Object)) {
-        fitter->Apply();
-    }
-}
-
-// Places top-down. The fitter runs again first: the parent may just have
-// changed what a stretched rectangle spans.
-void LayoutRebuilder::place(SceneObject& io_Object)
-{
-    if (ContentSizeFitter* fitter = active<ContentSizeFitter>(io_Object)) {
-        fitter->Apply();
-    }
-    if (LayoutGroup* group = active<LayoutGroup>(io_Object)) {
-        group->layOutChildren();
-    }
-    for (Transform* child : io_Object.GetTransform().GetChildren()) {
-        if (takesPart(child->GetSceneObject())) {
-            place(child->GetSceneObject());
-        }
-    }
-}
-
-bool LayoutRebuilder::HeadsLayoutChain(const SceneObject& i_Object)
+bool LayoutRebuilder::IsInsideLayoutChain(const SceneObject& i_Object)
 {
     const Transform* parent = i_Object.GetTransform().GetParent();
-    return takesPart(i_Object) && !(parent && takesPart(parent->GetSceneObject()));
+    return parent && partsOf(parent->GetSceneObject()).TakesPart();
 }
 
 void LayoutRebuilder::RebuildChain(SceneObject& io_Head)
 {
-    fitSizes(io_Head);
-    place(io_Head);
+    // Kept between calls so a frame's layout allocates nothing (one thread).
+    static std::vector<Node> chain;
+    chain.clear();
+    collect(io_Head, partsOf(io_Head), chain);
+    // Sizes bottom-up: after its descendants (later in the chain) each
+    // fitter measures content that is already fitted.
+    for (auto node = chain.rbegin(); node != chain.rend(); ++node) {
+        if (node->fitter) {
+            node->fitter->Apply();
+        }
+    }
+    // Places top-down: each group inside the size its parent gave it.
+    for (const Node& node : chain) {
+        if (node.group) {
+            node.group->layOutChildren();
+        }
+    }
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& io_Root)
 {
-    rebuildAll(io_Root.GetSceneObject(), true);
+    if (io_Root.GetSceneObject().IsActiveInHierarchy()) {
+        rebuildAll(io_Root.GetSceneObject(), true);
+    }
 }
 
 } // namespace engine

@@ -21,15 +21,11 @@ public:
 
     static void ForceRebuildLayoutImmediate(RectTransform& io_Root);
 
-    // True when the object takes part in layout and its parent does not:
-    // the late step of its group (or, without one, its fitter) lays its
-    // chain out.
-    static bool HeadsLayoutChain(const SceneObject& i_Object);
+    // True when the object's parent takes part in layout, so the object's
+    // group or fitter is laid out with the parent's chain; otherwise the late
+    // step of its group (or, without one, its fitter) lays its chain out.
+    static bool IsInsideLayoutChain(const SceneObject& i_Object);
     static void RebuildChain(SceneObject& io_Head);
-
-private:
-    static void fitSizes(SceneObject& io_Object);
-    static void place(SceneObject& io_Object);
 };
 
 } // namespace engine
