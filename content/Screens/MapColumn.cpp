@@ -56,12 +56,13 @@ MapArt mapArt(engine::AssetLibrary& io_Assets)
 }
 
 // The padlock bursts open: its shackle flies up, its body drops, both fade,
-// sparkles fly out, and the button shows its number on gold.
-void breakLock(LevelDataView& io_View, const MapArt& i_Art, float i_Size)
+// sparkles fly out, and the button shows its number on gold. False when
+// the button shows no lock (after a replayed level's win).
+bool breakLock(LevelDataView& io_View, const MapArt& i_Art, float i_Size)
 {
     engine::SceneObject& locked = *io_View.m_LockedBackground;
     if (!locked.IsActiveSelf()) {
-        return; // not showing a lock (a replayed level's win)
+        return false;
     }
     engine::SceneObject& root = io_View.GetSceneObject();
     locked.SetActive(false);
@@ -93,6 +94,7 @@ void breakLock(LevelDataView& io_View, const MapArt& i_Art, float i_Size)
     if (auto* sparkles = root.GetComponent<ScreenBurst>()) {
         sparkles->Burst(lockAt);
     }
+    return true;
 }
 
 // One level button: its three looks (locked: a padlock on slate; current:
@@ -108,8 +110,9 @@ engine::Template& levelButton(const ScreenKit& i_Kit, GameScene& io_Game, const 
     const engine::Ref<SharedAssets> shared = io_Game.shared;
     const engine::Ref<QuillfenSDK::IntEvent> select = &i_Select;
     const engine::Ref<QuillfenSDK::LevelDataViewRuntimeScriptbleCollection> list = io_List;
+    const engine::Ref<Feedback> feedback = io_Game.feedback;
     return io_Game.screenKit->GetEngine().GetAssets().Create<engine::Template>(
-        i_Name, [kit, shared, select, open, list, look = i_Look, art = i_Art](engine::SceneObject& io_Root) {
+        i_Name, [kit, shared, select, open, list, feedback, look = i_Look, art = i_Art](engine::SceneObject& io_Root) {
             const float size = look.nodeSize;
             ScreenKit::Place(io_Root, {0.5f, 0.5f}, {0.0f, 0.0f}, {size, size});
             io_Root.AddComponent<engine::LayoutElement>().preferredHeight = size;
@@ -162,7 +165,11 @@ engine::Template& levelButton(const ScreenKit& i_Kit, GameScene& io_Game, const 
             sparkles.m_Settings = look.lockBreak.settings;
             sparkles.m_Colors = look.lockBreak.colors;
             sparkles.m_Pictures = {kit->sparkle};
-            view.m_OnBreakLock.BindCall(view, [&view, art, size] { breakLock(view, art, size); });
+            view.m_OnBreakLock.BindCall(view, [&view, art, size, feedback] {
+                if (breakLock(view, art, size) && feedback) {
+                    feedback->Play("comboInserted");
+                }
+            });
             if (list) {
                 // Listed from creation to destruction, so the list keeps the column's order
                 // (entry i is level s + i) while the map is hidden and shown again.

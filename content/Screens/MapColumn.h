@@ -16,6 +16,7 @@
 #include "sdk/Scripts/UI/Views/Level_Data_Views/LevelDataView.h"
 #include "sdk/Scripts/UI/Views/Level_Data_Views/LevelDataViewChain.h"
 
+#include <utility>
 #include <vector>
 
 namespace BrindleLink::Content {
@@ -64,6 +65,14 @@ public:
     engine::Ref<QuillfenSDK::LevelDataView> GetButton(int i_Level) const;
 
 protected:
+    // A map hidden before its win had played (a quick tap on the next level)
+    // is renumbered when it shows again: its delayed renumbering went with it.
+    void OnEnable() override
+    {
+        if (std::exchange(m_Celebrating, false)) {
+            Refresh();
+        }
+    }
     void OnDisable() override { m_Glide.Kill(true); }
 
 private:

@@ -41,6 +41,18 @@ protected:
         return i_Done();
     }
     int Stored(const std::string& i_Key, int i_Default) { return Engine().GetStore().GetInt(i_Key, i_Default); }
+    // Opens level 1 from the map and wins it at once; true once its win panel is up.
+    bool WinLevelOne()
+    {
+        const GameScreens& screens = game->screens;
+        RunFrames(30);
+        Tap(*screens.mapButton(0));
+        if (!RunUntil([&] { return screens.hud->IsReady() && !screens.banner->IsShown(); })) {
+            return false;
+        }
+        game->levels->Complete();
+        return RunUntil([&] { return screens.win->IsReady(); });
+    }
 };
 
 // The autoplayer starts on the map, opens level 1 by a tap, wins it,
@@ -158,6 +170,21 @@ TEST_F(GameScreensInPlay, SettingsSwitchedOffStayOffAfterARestart)
     EXPECT_FALSE(game->feedback->hapticsOn->GetValue());
 }
 
+// The levels of the map's chain of buttons (the one holding i_Button), from the bottom of the screen up.
+std::vector<int> chainFromBottom(const QuillfenSDK::LevelDataView& i_Button)
+{
+    std::vector<std::pair<float, int>> heights;
+    for (const auto* view : i_Button.GetTransform().GetParent()->GetSceneObject().GetComponentsInChildren<QuillfenSDK::LevelDataView>()) {
+        heights.emplace_back(view->GetComponent<engine::RectTransform>()->GetScreenRect().Center().y, view->GetLevelIndex());
+    }
+    std::sort(heights.begin(), heights.end());
+    std::vector<int> levels;
+    for (const auto& [height, level] : heights) {
+        levels.push_back(level);
+    }
+    return levels;
+}
+
 // Whether anything of a lock's burst is left under i_Object.
 bool holdsABrokenLock(const engine::Transform& i_Object)
 {
@@ -177,11 +204,7 @@ bool holdsABrokenLock(const engine::Transform& i_Object)
 TEST_F(GameScreensInPlay, AWinCelebratesAndTheNextLockBurstsOpenLeavingNothingBehind)
 {
     const GameScreens& screens = game->screens;
-    RunFrames(30);
-    Tap(*screens.mapButton(0));
-    ASSERT_TRUE(RunUntil([&] { return screens.hud->IsReady() && !screens.banner->IsShown(); }));
-    game->levels->Complete();
-    ASSERT_TRUE(RunUntil([&] { return screens.win->IsReady(); }));
+    ASSERT_TRUE(WinLevelOne());
     auto& celebration = *screens.win->GetComponent<WinCelebration>();
     EXPECT_GT(celebration.m_Confetti->GetLiveCount(), 0) << "confetti flies";
     RunFrames(60);
@@ -203,15 +226,10 @@ TEST_F(GameScreensInPlay, AWinCelebratesAndTheNextLockBurstsOpenLeavingNothingBe
     EXPECT_EQ(celebration.m_Confetti->GetLiveCount(), 0) << "the confetti went with the panel";
     EXPECT_TRUE(screens.mapButton(1)->IsSelected()) << "level 2 is the current one";
     // The column still runs from the current level at the bottom upwards.
-    const auto& column = next->GetSceneObject().GetTransform().GetParent()->GetSceneObject();
-    std::vector<std::pair<float, int>> heights;
-    for (const auto* view : column.GetComponentsInChildren<QuillfenSDK::LevelDataView>()) {
-        heights.emplace_back(view->GetComponent<engine::RectTransform>()->GetScreenRect().Center().y, view->GetLevelIndex());
-    }
-    std::sort(heights.begin(), heights.end());
-    ASSERT_FALSE(heights.empty());
-    for (std::size_t i = 0; i < heights.size(); ++i) {
-        EXPECT_EQ(heights[i].second, 1 + static_cast<int>(i)) << "bottom to top";
+    const std::vector<int> column = chainFromBottom(*next);
+    ASSERT_FALSE(column.empty());
+    for (std::size_t i = 0; i < column.size(); ++i) {
+        EXPECT_EQ(column[i], 1 + static_cast<int>(i)) << "bottom to top";
     }
     for (const auto& view : game->screens.map->GetSceneObject().GetComponentsInChildren<QuillfenSDK::LevelDataView>()) {
         SCOPED_TRACE(view->GetLevelIndex());
@@ -221,6 +239,34 @@ TEST_F(GameScreensInPlay, AWinCelebratesAndTheNextLockBurstsOpenLeavingNothingBe
         EXPECT_NEAR(lock.GetLocalScale().x, 1.0f, 0.001f) << "the padlock is whole";
         EXPECT_NEAR(lock.GetSceneObject().GetComponent<engine::UIImage>()->GetColor().a, 1.0f, 0.001f);
     }
+}
+
+// A player who taps the next level before the map's win has played out
+// (the map hides, its delayed renumbering with it) still finds the map
+// renumbered when it shows again.
+TEST_F(GameScreensInPlay, TheMapIsRenumberedWhenTheNextLevelWasOpenedDuringTheWinsAnimation)
+{
+    const GameScreens& screens = game->screens;
+    ASSERT_TRUE(WinLevelOne());
+    Tap(*screens.continueButton);
+    ASSERT_TRUE(RunUntil([&] { return screens.map->IsReady(); }));
+    Tap(*screens.mapButton(1)); // at once, while the lock still bursts
+    ASSERT_TRUE(RunUntil([&] { return screens.hud->IsReady() && !screens.banner->IsShown(); }));
+    EXPECT_EQ(game->shared->selectedLevel.GetValue(), 1) << "level 2 is played";
+    Tap(*screens.pause);
+    ASSERT_TRUE(RunUntil([&] { return screens.pausePanel->IsReady(); }));
+    Tap(*screens.pauseToMap);
+    ASSERT_TRUE(RunUntil([&] { return screens.map->IsReady(); }));
+    RunFrames(2);
+    ASSERT_TRUE(screens.mapButton(0) && screens.mapButton(1) && screens.mapButton(2));
+    EXPECT_FALSE(screens.mapButton(0)->IsLocked() || screens.mapButton(0)->IsSelected()) << "level 1 is played";
+    EXPECT_TRUE(screens.mapButton(1)->IsSelected()) << "level 2 is current";
+    EXPECT_TRUE(screens.mapButton(1)->m_SelectedBackground->IsActiveSelf());
+    EXPECT_TRUE(screens.mapButton(2)->IsLocked());
+    EXPECT_TRUE(screens.mapButton(2)->m_LockedBackground->IsActiveSelf()) << "level 3 shows its lock";
+    const std::vector<int> column = chainFromBottom(*screens.mapButton(1));
+    ASSERT_FALSE(column.empty());
+    EXPECT_EQ(column.front(), 1) << "the chain starts at the current level, renumbered";
 }
 
 } // namespace
