@@ -17,7 +17,10 @@
 #include "sdk/Scripts/Other/IntDevider.h"
 #include "sdk/Scripts/Spawners/IntScriptableResourceFeedbackSpawner.h"
 #include "Project_Specific/Scripts/Collections/Scriptable_Collections/BoostScriptableCollection.h"
+#include "Project_Specific/Scripts/Events/BoostEvent.h"
 #include "Project_Specific/Scripts/Spawners/BoostButtonsSpawner.h"
+#include "Project_Specific/Scripts/Spawners/BoostCollectFeedbackSpawner.h"
+#include "Project_Specific/Scripts/UI/Feedbacks/BoostCollectFeedback.h"
 #include "Project_Specific/Scripts/UI/Buttons/BoostButton.h"
 #include "Project_Specific/Scripts/UI/Views/BoostPurchasePage.h"
 #include "sdk/Scripts/Logic/Comparers/Scriptable_Variable_Comparers/IntScriptableVariableComparer.h"
@@ -334,7 +337,8 @@ void buildLose(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameScene
 // The purchase page: the boost, what a pack gives and costs, and the buy
 // button, greyed with the reason when the coins do not reach. It fades in
 // and out as a screen of its own; the page component opens it on the
-// boosts' request and closes it after a purchase or on "Not now".
+// boosts' request and closes it after a purchase or on "Not now". A pack
+// bought flies to its boost's button.
 void buildPurchase(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, const ScreenData& i_Data, GameScene& io_Game,
                    GameScreens& io_Screens)
 {
@@ -387,6 +391,36 @@ void buildPurchase(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, const
     ScreenFlow& flow = *io_Screens.flow;
     page.OnOpen.Bind(flow, &ScreenFlow::OpenPurchase);
     page.OnClose.Bind(flow, &ScreenFlow::ClosePurchase);
+
+    // The pack bought flies as its boost's icon from the buy button to the boost's button, over every screen.
+    engine::AssetLibrary& assets = i_Kit.GetEngine().GetAssets();
+    auto& flights = i_Kit.Object("Boost Flights", io_Canvas);
+    ScreenKit::Fill(flights);
+    io_Screens.boostFlights = flights;
+    auto& container = assets.Create<TransformRuntimeScriptableVariable>("Boost Flights");
+    container.SetValue(&flights.GetTransform());
+    auto& from = assets.Create<TransformRuntimeScriptableVariable>("Boost Flight Start");
+    from.SetValue(&buy.GetTransform());
+    auto& burst = assets.Create<BurstScriptableTween>("Boost Flight Burst");
+    auto& move = assets.Create<MoveScriptableTween>("Boost Flight Move");
+    TuneFlight(i_Data.coinFlight, burst, move);
+    auto& flight = assets.Create<engine::Template>("Boost Flight", [&burst, &move](engine::SceneObject& io_Root) {
+        ScreenKit::Place(io_Root, {0.0f, 0.0f}, {0.0f, 0.0f}, {150.0f, 150.0f});
+        auto& feedback = io_Root.AddComponent<BoostCollectFeedback>();
+        feedback.m_Image = io_Root.AddComponent<engine::UIImage>();
+        feedback.m_Image->SetRaycastTarget(false);
+        feedback.m_Image->SetPreserveAspect(true);
+        feedback.m_BurstTween = &burst;
+        feedback.m_MoveTween = &move;
+    });
+    auto& purchased = assets.Create<BoostEvent>("Boost Purchased");
+    page.m_OnBoostPurchaseEvent = purchased;
+    auto& spawner = flights.AddComponent<BoostCollectFeedbackSpawner>();
+    spawner.m_Container = container;
+    spawner.m_SpawnPoint = from;
+    spawner.m_Template = engine::ComponentTemplate<BoostCollectFeedback>(flight);
+    spawner.m_BoostButtons = io_Screens.boostButtons;
+    spawner.m_OnBoostPurchaseEvent = purchased;
 
     // The ledger counts the packs bought; the page announces a purchase
     // inside its batch of the store, so the count is kept with the coins and

@@ -73,6 +73,7 @@ struct GameScreens {
     engine::Ref<QuillfenSDK::PurchaseButton> buy;
     engine::Ref<engine::TextLabel> buyReason; // why the buy button is greyed
     engine::Ref<QuillfenSDK::Button> closePurchase;
+    engine::Ref<engine::SceneObject> boostFlights; // the packs bought, flying to their buttons
 
     // Every screen root, for the safe-area fitting and the checks of the layout.
     std::vector<engine::Ref<ScreenPanel>> All() const { return {map, hud, banner, pausePanel, win, lose, purchase}; }

@@ -118,6 +118,18 @@ TEST_F(GameScreensInPlay, APurchaseChangesCoinsAndUsesTogether)
     EXPECT_EQ(Stored(game->data.hammer.uses.saveKey, -1), game->data.hammer.packSize);
     ASSERT_TRUE(RunUntil([&] { return !screens.purchase->IsShown() && Engine().GetClock().GetTimeScale() == 1.0f; }))
         << "the page closes and the game goes on";
+    const engine::Transform& flights = screens.boostFlights->GetTransform();
+    ASSERT_EQ(flights.GetChildCount(), 1u) << "the pack flies to the hammer's button";
+    const engine::Vector2 landing = button.GetComponent<engine::RectTransform>()->GetScreenRect().Center();
+    engine::Vector2 seen{0.0f};
+    EXPECT_TRUE(RunUntil([&] {
+        if (flights.GetChildCount() == 0) {
+            return true;
+        }
+        seen = flights.GetChild(0).GetSceneObject().GetComponent<engine::RectTransform>()->GetScreenRect().Center();
+        return false;
+    })) << "and is gone once it landed";
+    EXPECT_LT(glm::distance(seen, landing), 60.0f) << "it was last seen at the button";
 
     // Too few coins: the page opens again, greyed, with the reason.
     hammer.RemainingUses.SetValue(0);
