@@ -430,7 +430,7 @@ void buildPurchase(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, const
          {&io_Game.powers->hammer, i_Data.hammerPacksSaveKey},
          {&io_Game.powers->shuffle, i_Data.shufflePacksSaveKey}}};
     for (const auto& [boost, key] : packs) {
-        boost->OnPurchase.BindCall(page, [key](engine::Ref<BoostBase>) {
+        boost->OnPurchase.BindCall(page, [key = key](engine::Ref<BoostBase>) {
             engine::KeyValueStore& store = engine::Engine::Current().GetStore();
             store.SetInt(key, store.GetInt(key, 0) + 1);
         });
