@@ -22,7 +22,9 @@ double cpuSeconds(clockid_t i_Clock)
 // size, with SDL's software renderer (state.range(0) == 0) or the
 // accelerated one (1), waited for until its pixels are there; with
 // state.range(1) == 0 the static renderers (backdrop, track) are drawn every
-// frame instead of from the kept picture. Wall time per
+// frame instead of from the kept picture; with state.range(2) == 0 the
+// software renderer draws every triangle through SDL, with 1 textured
+// triangles are drawn straight into its pixels (the same pixels). Wall time per
 // frame is the benchmark's time; "main CPU" is this thread's CPU time and
 // "process CPU" that of every thread (a software GL driver rasterises on
 // threads of its own), both per frame.
@@ -39,6 +41,7 @@ void BM_FirstLevelRender(benchmark::State& state)
         state.SkipWithError(e.what());
         return;
     }
+    system.GetDevice()->SetDirectDrawing(state.range(2) == 1);
     if (state.range(1) == 0) {
         for (engine::Renderer* renderer : system.GetDrawOrder()) {
             renderer->SetStatic(false);
@@ -62,6 +65,10 @@ void BM_FirstLevelRender(benchmark::State& state)
     state.counters["balls"] = level.scene.shared->trackObjects.GetItemCount();
     state.counters["draw calls"] = system.GetLastDrawCalls();
 }
-BENCHMARK(BM_FirstLevelRender)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstLevelRender)
+    ->ArgsProduct({{0}, {0, 1}, {0, 1}})
+    ->ArgsProduct({{1}, {0, 1}, {0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -49,12 +49,100 @@ void RenderBatch::use(SDL_Texture* i_Texture)
 void RenderBatch::flush()
 {
     if (!m_Indices.empty()) {
-        SDL_RenderGeometry(m_Device->GetRenderer(), m_Texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
-                           m_Indices.data(), static_cast<int>(m_Indices.size()));
+        if (SDL_Surface* direct = m_Device->GetDirectTarget()) {
+            drawDirect(*direct);
+        } else {
+            submit(m_Indices);
+        }
         ++m_DrawCalls;
     }
     m_Vertices.clear();
     m_Indices.clear();
+}
+
+void RenderBatch::submit(std::span<const int> i_Indices)
+{
+    if (!i_Indices.empty()) {
+        SDL_RenderGeometry(m_Device->GetRenderer(), m_Texture, m_Vertices.data(), static_cast<int>(m_Vertices.size()),
+                           i_Indices.data(), static_cast<int>(i_Indices.size()));
+    }
+}
+
+void RenderBatch::drawDirect(SDL_Surface& io_Surface)
+{
+    // What can be drawn here: textured triangles of a texture whose pixels
+    // the device keeps, its rectangles when SDL would copy them scaled
+    // linearly and blended, and blended triangles without a texture.
+    SDL_Renderer* renderer = m_Device->GetRenderer();
+    raster::TexturePixels pixels;
+    bool triangles = false;
+    bool rectangles = false;
+    bool blend = true;
+    if (m_Texture) {
+        pixels = m_Device->GetTexturePixels(m_Texture);
+        SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+        SDL_ScaleMode scale = SDL_ScaleModeNearest;
+        SDL_GetTextureBlendMode(m_Texture, &mode);
+        SDL_GetTextureScaleMode(m_Texture, &scale);
+        blend = mode == SDL_BLENDMODE_BLEND;
+        triangles = pixels.data && (blend || mode == SDL_BLENDMODE_NONE);
+        rectangles = pixels.data && blend && scale != SDL_ScaleModeNearest;
+    } else {
+        SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
+        SDL_GetRenderDrawBlendMode(renderer, &mode);
+        triangles = mode == SDL_BLENDMODE_BLEND;
+    }
+    if (!triangles && !rectangles) {
+        submit(m_Indices);
+        return;
+    }
+
+    // Clipped as SDL's software renderer clips: to the viewport, and to the
+    // clip rectangle (relative to the viewport) within it.
+    raster::Target target{&io_Surface, {0, 0, 0, 0}, {0, 0, 0, 0}};
+    SDL_RenderGetViewport(renderer, &target.viewport);
+    SDL_Rect clip = target.viewport;
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect inner;
+        SDL_RenderGetClipRect(renderer, &inner);
+        inner.x += target.viewport.x;
+        inner.y += target.viewport.y;
+        if (!SDL_IntersectRect(&target.viewport, &inner, &clip)) {
+            clip = {0, 0, 0, 0};
+        }
+    }
+    const SDL_Rect whole{0, 0, io_Surface.w, io_Surface.h};
+    if (!SDL_IntersectRect(&clip, &whole, &target.clip)) {
+        target.clip = {0, 0, 0, 0};
+    }
+
+    // What is left to SDL goes to it in runs, and SDL draws each run before
+    // the next piece is drawn here (synced: nothing of SDL's waits).
+    m_Delegated.clear();
+    bool synced = false;
+    const auto at = [&](int i_Index) -> const SDL_Vertex& { return m_Vertices[static_cast<std::size_t>(i_Index)]; };
+    raster::ForEachPiece(m_Vertices, m_Indices, [&](const raster::Piece& i_Piece) {
+        const int* corner = &m_Indices[i_Piece.first];
+        const bool triangle = i_Piece.count == 3;
+        if (triangle ? triangles : rectangles) {
+            if (!synced) {
+                submit(m_Delegated);
+                m_Delegated.clear();
+                SDL_RenderFlush(renderer);
+                synced = true;
+            }
+            const bool drawn =
+                !triangle ? raster::CopyRectangle(target, pixels, at(i_Piece.topLeft), at(i_Piece.bottomRight))
+                : m_Texture ? raster::DrawTriangle(target, pixels, blend, at(corner[0]), at(corner[1]), at(corner[2]))
+                            : raster::FillTriangle(target, at(corner[0]), at(corner[1]), at(corner[2]));
+            if (drawn) {
+                return;
+            }
+        }
+        m_Delegated.insert(m_Delegated.end(), corner, corner + i_Piece.count);
+        synced = false;
+    });
+    submit(m_Delegated);
 }
 
 int RenderBatch::vertex(const Vector2& i_Position, const SDL_Color& i_Color, float i_U, float i_V)
@@ -64,9 +152,9 @@ int RenderBatch::vertex(const Vector2& i_Position, const SDL_Color& i_Color, flo
 }
 
 void RenderBatch::AddSprite(const Sprite& i_Sprite, float i_Saturation, const Matrix4& i_LocalToWorld,
-                            const Color& i_Color, bool i_FlipX, bool i_FlipY)
+                            const Color& i_Color, bool i_FlipX, bool i_FlipY, RenderDevice::TextureMemo* io_Memo)
 {
-    const RenderDevice::SpriteTexture texture = m_Device->GetTexture(i_Sprite, i_Saturation);
+    const RenderDevice::SpriteTexture texture = m_Device->GetTexture(i_Sprite, i_Saturation, io_Memo);
     use(texture.texture);
     const Vector2 size = i_Sprite.GetWorldSize();
     const Vector2 low = -i_Sprite.GetPivot() * size;

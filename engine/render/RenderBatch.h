@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SoftwareRaster.h"
 
 #include <SDL.h>
 
@@ -11,7 +13,6 @@
 
 namespace engine {
 
-class RenderDevice;
 class Sprite;
 
 // Collects one frame's triangles and hands them to SDL_RenderGeometry in as
@@ -33,8 +34,9 @@ public:
     // World point to drawing-area pixels (SDL's top-left origin).
     Vector2 ToPixels(const Vector3& i_World) const;
 
+    // io_Memo: the caller's memo of the sprite's texture (see RenderDevice::GetTexture).
     void AddSprite(const Sprite& i_Sprite, float i_Saturation, const Matrix4& i_LocalToWorld, const Color& i_Color,
-                   bool i_FlipX, bool i_FlipY);
+                   bool i_FlipX, bool i_FlipY, RenderDevice::TextureMemo* io_Memo = nullptr);
     // A thick line through world points with a colour per point, with round
     // joins and (unless looped) round ends.
     void AddPolyline(std::span<const Vector3> i_Points, std::span<const Color> i_Colors, float i_Width, bool i_Loop);
@@ -78,6 +80,10 @@ public:
 private:
     void use(SDL_Texture* i_Texture);
     void flush();
+    // Queued triangles to SDL (of the current texture).
+    void submit(std::span<const int> i_Indices);
+    // The queued triangles drawn into the device's pixels, as SDL would.
+    void drawDirect(SDL_Surface& io_Surface);
     // The arc around i_Centre from i_Centre + i_From, i_Angle radians on,
     // filled as a fan from i_FanOrigin.
     void addArc(const Vector2& i_Centre, const Vector2& i_From, float i_Angle, const SDL_Color& i_Color,
@@ -89,6 +95,7 @@ private:
     SDL_Texture* m_Texture = nullptr;
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indices;
+    std::vector<int> m_Delegated;
     std::vector<Vector2> m_Pixels;
     std::vector<SDL_Color> m_Colors;
     struct Wedge {

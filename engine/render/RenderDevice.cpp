@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace engine {
@@ -152,11 +153,11 @@ RenderDevice::~RenderDevice()
     m_Text.reset();
     for (auto& [key, entry] : m_Textures) {
         if (!entry.page) {
-            SDL_DestroyTexture(entry.texture.texture);
+            destroy(entry.texture.texture);
         }
     }
     for (const auto& page : m_Pages) {
-        SDL_DestroyTexture(page->texture);
+        destroy(page->texture);
     }
     if (m_Layer) {
         SDL_DestroyTexture(m_Layer);
@@ -215,7 +216,23 @@ SDL_Texture* createTexture(SDL_Renderer* i_Renderer, int i_Width, int i_Height)
 }
 } // namespace
 
-RenderDevice::SpriteTexture RenderDevice::GetTexture(const Sprite& i_Sprite, float i_Saturation)
+RenderDevice::SpriteTexture RenderDevice::GetTexture(const Sprite& i_Sprite, float i_Saturation, TextureMemo* io_Memo)
+{
+    // The entry keeps the sprite's lifeline allocated, so while no texture
+    // has been freed the same lifeline address is the same sprite.
+    const detail::Lifeline* lifeline = i_Sprite.GetLifeline().get();
+    if (io_Memo && io_Memo->device == this && io_Memo->generation == m_Generation && io_Memo->sprite == lifeline &&
+        io_Memo->saturation == i_Saturation) {
+        return io_Memo->texture;
+    }
+    const SpriteTexture texture = find(i_Sprite, i_Saturation);
+    if (io_Memo) {
+        *io_Memo = {this, m_Generation, lifeline, i_Saturation, texture};
+    }
+    return texture;
+}
+
+RenderDevice::SpriteTexture RenderDevice::find(const Sprite& i_Sprite, float i_Saturation)
 {
     const Key key{&i_Sprite, i_Saturation};
     auto found = m_Textures.find(key);
@@ -246,8 +263,8 @@ RenderDevice::Entry RenderDevice::upload(const Sprite& i_Sprite, const std::vect
     const int height = i_Sprite.GetImage().GetHeight();
     Entry entry{i_Sprite.GetLifeline(), {}, nullptr};
     if (width > kLargestAtlasSprite || height > kLargestAtlasSprite) {
-        entry.texture.texture = createTexture(m_Renderer, width, height);
-        SDL_UpdateTexture(entry.texture.texture, nullptr, i_Pixels.data(), width * static_cast<int>(sizeof(Image::Pixel)));
+        entry.texture.texture = makeTexture(width, height);
+        update(entry.texture.texture, {0, 0, width, height}, i_Pixels.data());
         return entry;
     }
 
@@ -261,7 +278,7 @@ RenderDevice::Entry RenderDevice::upload(const Sprite& i_Sprite, const std::vect
     }
     if (!page || page->shelfY + paddedH > kPageSize) {
         auto fresh = std::make_unique<Page>();
-        fresh->texture = createTexture(m_Renderer, kPageSize, kPageSize);
+        fresh->texture = makeTexture(kPageSize, kPageSize);
         page = fresh.get();
         m_Pages.push_back(std::move(fresh));
     }
@@ -275,7 +292,7 @@ RenderDevice::Entry RenderDevice::upload(const Sprite& i_Sprite, const std::vect
         }
     }
     const SDL_Rect place{page->cursorX, page->shelfY, paddedW, paddedH};
-    SDL_UpdateTexture(page->texture, &place, padded.data(), paddedW * static_cast<int>(sizeof(Image::Pixel)));
+    update(page->texture, place, padded.data());
     page->cursorX += paddedW;
     page->shelfHeight = std::max(page->shelfHeight, paddedH);
     ++page->users;
@@ -290,15 +307,74 @@ RenderDevice::Entry RenderDevice::upload(const Sprite& i_Sprite, const std::vect
 
 void RenderDevice::release(const Entry& i_Entry)
 {
+    ++m_Generation;
     if (!i_Entry.page) {
-        SDL_DestroyTexture(i_Entry.texture.texture);
+        destroy(i_Entry.texture.texture);
         return;
     }
     // A page is given back once no sprite uses it any more.
     if (--i_Entry.page->users == 0) {
-        SDL_DestroyTexture(i_Entry.page->texture);
+        destroy(i_Entry.page->texture);
         std::erase_if(m_Pages, [&](const auto& i_Page) { return i_Page.get() == i_Entry.page; });
     }
+}
+
+SDL_Texture* RenderDevice::makeTexture(int i_Width, int i_Height)
+{
+    SDL_Texture* texture = createTexture(m_Renderer, i_Width, i_Height);
+    if (m_Surface) {
+        const std::size_t bytes = static_cast<std::size_t>(i_Width) * static_cast<std::size_t>(i_Height) * 4;
+        KeptPixels kept{KeptPixels::Data(static_cast<std::uint8_t*>(std::calloc(bytes, 1))), i_Width, i_Height};
+        if (!kept.data) {
+            SDL_DestroyTexture(texture);
+            throw SdlError("no memory for a " + std::to_string(i_Width) + "x" + std::to_string(i_Height) + " texture");
+        }
+        m_Kept.emplace(texture, std::move(kept));
+    }
+    return texture;
+}
+
+void RenderDevice::update(SDL_Texture* i_Texture, const SDL_Rect& i_Area, const Image::Pixel* i_Pixels)
+{
+    const int rowBytes = i_Area.w * static_cast<int>(sizeof(Image::Pixel));
+    SDL_UpdateTexture(i_Texture, &i_Area, i_Pixels, rowBytes);
+    const auto kept = m_Kept.find(i_Texture);
+    if (kept == m_Kept.end()) {
+        return;
+    }
+    const auto* from = reinterpret_cast<const std::uint8_t*>(i_Pixels);
+    for (int y = 0; y < i_Area.h; ++y) {
+        const std::size_t at = (static_cast<std::size_t>(i_Area.y + y) * static_cast<std::size_t>(kept->second.width) +
+                                static_cast<std::size_t>(i_Area.x)) * 4;
+        std::memcpy(kept->second.data.get() + at, from + static_cast<std::ptrdiff_t>(y) * rowBytes,
+                    static_cast<std::size_t>(rowBytes));
+    }
+}
+
+void RenderDevice::destroy(SDL_Texture* i_Texture)
+{
+    m_Kept.erase(i_Texture);
+    SDL_DestroyTexture(i_Texture);
+}
+
+raster::TexturePixels RenderDevice::GetTexturePixels(const SDL_Texture* i_Texture) const
+{
+    const auto kept = m_Kept.find(i_Texture);
+    if (kept == m_Kept.end()) {
+        return {};
+    }
+    return {kept->second.data.get(), kept->second.width, kept->second.height};
+}
+
+SDL_Surface* RenderDevice::GetDirectTarget() const
+{
+    if (!m_Surface || !m_DirectDrawing || SDL_GetRenderTarget(m_Renderer) || !raster::CanDrawInto(*m_Surface)) {
+        return nullptr;
+    }
+    float scaleX = 0.0f;
+    float scaleY = 0.0f;
+    SDL_RenderGetScale(m_Renderer, &scaleX, &scaleY);
+    return scaleX == 1.0f && scaleY == 1.0f ? m_Surface : nullptr;
 }
 
 bool RenderDevice::ForgetUnloadedSprites()

@@ -2,11 +2,14 @@
 
 #include "engine/core/Object.h"
 #include "engine/render/Image.h"
+#include "engine/render/SoftwareRaster.h"
 #include "engine/render/TextRenderer.h"
 
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -62,7 +65,17 @@ public:
     // The sprite's pixels at a saturation (1: as drawn, 0: grey), uploaded on
     // first use. Small sprites share atlas textures, so a scene of many
     // sprites draws in few calls.
-    SpriteTexture GetTexture(const Sprite& i_Sprite, float i_Saturation);
+    // What a drawing component keeps of the texture it drew last, so that
+    // the next frame finds it with no look-up. Stale once the device has
+    // freed any texture since (and for another sprite or saturation).
+    struct TextureMemo {
+        const RenderDevice* device = nullptr;
+        std::uint64_t generation = 0;
+        const detail::Lifeline* sprite = nullptr;
+        float saturation = 0.0f;
+        SpriteTexture texture;
+    };
+    SpriteTexture GetTexture(const Sprite& i_Sprite, float i_Saturation, TextureMemo* io_Memo = nullptr);
     // Frees the texture space of sprites that have been unloaded; true when
     // there were any.
     bool ForgetUnloadedSprites();
@@ -74,6 +87,17 @@ public:
     // again when the size changes, and then o_Fresh is set (what was drawn
     // into it is gone). Null when the renderer cannot draw into textures.
     SDL_Texture* GetLayerTexture(int i_Width, int i_Height, bool& o_Fresh);
+
+    // Where RenderBatch draws triangles and rectangles itself instead of
+    // through SDL (the same pixels, far sooner): the software renderer's offscreen
+    // frame, while no texture is the target and nothing is scaled. Null
+    // otherwise, and while direct drawing is off.
+    SDL_Surface* GetDirectTarget() const;
+    // On by default; off, every triangle goes through SDL (to compare).
+    void SetDirectDrawing(bool i_On) { m_DirectDrawing = i_On; }
+    // The pixels of a texture this device made, as uploaded, for drawing
+    // triangles directly; empty when it keeps none (not a direct target).
+    raster::TexturePixels GetTexturePixels(const SDL_Texture* i_Texture) const;
 
     // The user interface's text: fonts, line breaking and the cache of
     // rendered strings.
@@ -109,12 +133,29 @@ private:
         Page* page = nullptr; // null: a texture of its own
     };
 
+    // A copy of a texture's pixels for drawing directly. Zeroed by the
+    // system page by page as it is first touched, so the unused rest of an
+    // atlas page costs nothing.
+    struct KeptPixels {
+        struct Free {
+            void operator()(std::uint8_t* i_Data) const { std::free(i_Data); }
+        };
+        using Data = std::unique_ptr<std::uint8_t[], Free>;
+        Data data;
+        int width = 0;
+        int height = 0;
+    };
+
     RenderDevice() = default;
     // Accelerated (else, or when that fails, SDL's software renderer), with or without vsync.
     void createRenderer(bool i_Accelerated, bool i_Vsync);
     void finishRenderer();
+    SpriteTexture find(const Sprite& i_Sprite, float i_Saturation);
     Entry upload(const Sprite& i_Sprite, const std::vector<Image::Pixel>& i_Pixels);
     void release(const Entry& i_Entry);
+    SDL_Texture* makeTexture(int i_Width, int i_Height);
+    void update(SDL_Texture* i_Texture, const SDL_Rect& i_Area, const Image::Pixel* i_Pixels);
+    void destroy(SDL_Texture* i_Texture);
 
     bool m_VideoStarted = false;
     SDL_Window* m_Window = nullptr;
@@ -122,8 +163,11 @@ private:
     SDL_Surface* m_Surface = nullptr; // the software renderer's offscreen frame
     SDL_Texture* m_Target = nullptr;  // an accelerated renderer's offscreen frame
     std::unordered_map<Key, Entry, KeyHash> m_Textures;
+    std::uint64_t m_Generation = 0; // counts textures freed, for TextureMemo
     std::vector<std::unique_ptr<Page>> m_Pages;
     std::unique_ptr<TextRenderer> m_Text;
+    std::unordered_map<const SDL_Texture*, KeptPixels> m_Kept;
+    bool m_DirectDrawing = true;
     SDL_Texture* m_Layer = nullptr;
     SDL_Point m_LayerSize{0, 0}; // also of a texture that could not be made
 };

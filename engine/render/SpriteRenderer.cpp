@@ -13,7 +13,7 @@ void SpriteRenderer::Draw(RenderBatch& io_Batch) const
     }
     const Material* material = GetSharedMaterial().Get();
     io_Batch.AddSprite(*sprite, material ? material->GetSaturation() : 1.0f, GetTransform().GetLocalToWorldMatrix(),
-                       Finish(m_Color), m_FlipX, m_FlipY);
+                       Finish(m_Color), m_FlipX, m_FlipY, &m_Texture);
 }
 
 Bounds SpriteRenderer::GetBounds() const

@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
 
@@ -46,6 +47,7 @@ private:
     Color m_Color = Color::White();
     bool m_FlipX = false;
     bool m_FlipY = false;
+    mutable RenderDevice::TextureMemo m_Texture;
 };
 
 } // namespace engine

@@ -184,7 +184,7 @@ void UIImage::Draw(RenderBatch& io_Batch, const DrawArgs& i_Args) const
     const Color color = material ? material->Apply(i_Args.color) : i_Args.color;
     const Sprite* sprite = m_Sprite.Get();
     const RenderDevice::SpriteTexture texture =
-        sprite ? io_Batch.GetDevice().GetTexture(*sprite, material ? material->GetSaturation() : 1.0f)
+        sprite ? io_Batch.GetDevice().GetTexture(*sprite, material ? material->GetSaturation() : 1.0f, &m_Texture)
                : RenderDevice::SpriteTexture{};
     // A larger multiplier packs more sprite pixels into a canvas unit.
     const Vector2 unitScale = i_Args.scale / m_PixelsPerUnitMultiplier;

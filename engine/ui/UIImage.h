@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -69,6 +70,7 @@ private:
     bool m_FillClockwise = true;
     bool m_PreserveAspect = false;
     float m_PixelsPerUnitMultiplier = 1.0f;
+    mutable RenderDevice::TextureMemo m_Texture;
 };
 
 } // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+// Drawing into pixels in memory exactly as SDL's software renderer draws
+// what SDL_RenderGeometry is given, pixel for pixel, but without its
+// per-pixel format handling, divisions and temporary surfaces: each row is
+// one span worked out from the edges, texels and colours are stepped, and
+// see-through or opaque texels take short cuts that give the same bytes.
+// Each function returns false, having drawn nothing, for a case it does not
+// follow SDL in (corners far off the area, texture coordinates outside the
+// texture, rectangles that SDL would clip or flip); those are left to SDL.
+namespace engine::raster {
+
+// The pixels of a texture as the device uploaded them: RGBA bytes, rows
+// one after another.
+struct TexturePixels {
+    const std::uint8_t* data = nullptr;
+    int width = 0;
+    int height = 0;
+};
+
+// Where drawing lands: pixels of a surface in memory, the clip rectangle
+// (already within the surface and the viewport) and the viewport.
+struct Target {
+    SDL_Surface* surface = nullptr;
+    SDL_Rect clip{0, 0, 0, 0};
+    SDL_Rect viewport{0, 0, 0, 0};
+};
+
+// True for surfaces of four bytes a pixel and eight bits a channel.
+bool CanDrawInto(const SDL_Surface& i_Surface);
+
+// A textured triangle, blended (i_Blend) or not.
+bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i_Blend, const SDL_Vertex& i_V0,
+                  const SDL_Vertex& i_V1, const SDL_Vertex& i_V2);
+// A triangle of its corners' colours, blended (into RGBA surfaces).
+bool FillTriangle(const Target& i_Target, const SDL_Vertex& i_V0, const SDL_Vertex& i_V1, const SDL_Vertex& i_V2);
+// A rectangle of a blended texture with linear scaling, which SDL draws as a
+// scaled copy (into RGBA surfaces), given by its top-left and bottom-right
+// corners.
+bool CopyRectangle(const Target& i_Target, const TexturePixels& i_Texture, const SDL_Vertex& i_TopLeft,
+                   const SDL_Vertex& i_BottomRight);
+
+// A piece of a run of indexed triangles as SDL's software renderer takes it:
+// two triangles in a row that make an axis-aligned rectangle of one colour
+// (count 6: SDL copies or fills it, from corner topLeft to bottomRight), or
+// one triangle (count 3).
+struct Piece {
+    std::size_t first = 0; // the first index
+    std::size_t count = 3;
+    int topLeft = -1;
+    int bottomRight = -1;
+};
+
+// Whether SDL takes triangle i_Current right after i_Previous as one
+// rectangle with it, and its corners.
+bool FormRectangle(std::span<const SDL_Vertex> i_Vertices, const int* i_Previous, const int* i_Current,
+                   int& o_TopLeft, int& o_BottomRight);
+
+// Calls i_Piece(const Piece&) for each piece, in order.
+template <typename F>
+void ForEachPiece(std::span<const SDL_Vertex> i_Vertices, std::span<const int> i_Indices, F&& i_Piece)
+{
+    const std::size_t count = i_Indices.size() / 3 * 3;
+    std::size_t held = count; // the triangle waiting for a partner, if any
+    for (std::size_t at = 0; at < count; at += 3) {
+        if (held == count) {
+            held = at;
+            continue;
+        }
+        Piece rectangle{held, 6};
+        if (FormRectangle(i_Vertices, &i_Indices[held], &i_Indices[at], rectangle.topLeft, rectangle.bottomRight)) {
+            i_Piece(rectangle);
+            held = count;
+        } else {
+            i_Piece(Piece{held, 3});
+            held = at;
+        }
+    }
+    if (held != count) {
+        i_Piece(Piece{held, 3});
+    }
+}
+
+} // namespace engine::raster

@@ -1,0 +1,256 @@
+#include "engine/render/RenderBatch.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SoftwareRaster.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <vector>
+
+// Triangles drawn straight into the pixels must be the bytes SDL's software
+// renderer draws for them, or a frame would change with the way it is drawn.
+namespace {
+
+using engine::Image;
+using engine::Vector2;
+
+constexpr int kWidth = 96;
+constexpr int kHeight = 80;
+
+// A texture's worth of every kind of texel: see-through, opaque, between.
+Image texels(std::mt19937& io_Random, int i_Width, int i_Height)
+{
+    Image image(i_Width, i_Height);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (Image::Pixel& pixel : image.GetPixels()) {
+        const int kind = byte(io_Random) % 4;
+        pixel = {static_cast<std::uint8_t>(byte(io_Random)), static_cast<std::uint8_t>(byte(io_Random)),
+                 static_cast<std::uint8_t>(byte(io_Random)),
+                 static_cast<std::uint8_t>(kind == 0 ? 0 : kind == 1 ? 255 : byte(io_Random))};
+    }
+    return image;
+}
+
+int differingPixels(const Image& i_A, const Image& i_B)
+{
+    int count = 0;
+    for (std::size_t i = 0; i < i_A.GetPixels().size(); ++i) {
+        count += i_A.GetPixels()[i] == i_B.GetPixels()[i] ? 0 : 1;
+    }
+    return count;
+}
+
+// One piece at a time, with its own corner colours: SDL_RenderGeometry into
+// one surface, the raster functions into another over the same background.
+TEST(SoftwareRasterTest, EachPieceHasTheBytesSdlDraws)
+{
+    std::mt19937 random(11);
+    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_TRUE(sdl && own);
+    const Image background = texels(random, kWidth, kHeight);
+    std::memcpy(sdl->pixels, background.GetPixels().data(), background.GetPixels().size() * 4);
+    std::memcpy(own->pixels, background.GetPixels().data(), background.GetPixels().size() * 4);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
+    ASSERT_TRUE(renderer);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    constexpr int kTextureW = 37;
+    constexpr int kTextureH = 23;
+    const Image source = texels(random, kTextureW, kTextureH);
+    SDL_Texture* texture =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kTextureW, kTextureH);
+    SDL_UpdateTexture(texture, nullptr, source.GetPixels().data(), kTextureW * 4);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    const engine::raster::TexturePixels pixels{reinterpret_cast<const std::uint8_t*>(source.GetPixels().data()),
+                                               kTextureW, kTextureH};
+    const engine::raster::Target target{own, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}};
+
+    std::uniform_real_distribution<float> x(-30.0f, kWidth + 30.0f);
+    std::uniform_real_distribution<float> y(-30.0f, kHeight + 30.0f);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const auto colour = [&](int i_Kind) -> SDL_Color {
+        if (i_Kind == 0) {
+            return {255, 255, 255, 255};
+        }
+        return {static_cast<Uint8>(byte(random)), static_cast<Uint8>(byte(random)), static_cast<Uint8>(byte(random)),
+                static_cast<Uint8>(i_Kind == 1 ? 255 : byte(random))};
+    };
+    // Corners: white, one colour, opaque colours, any colours; big triangles, slivers and tiny ones.
+    const auto triangle = [&](int i, SDL_Vertex* o_Corners) {
+        const int kind = i % 4;
+        const float reach = i % 3 == 0 ? 1.0f : (i % 3 == 1 ? 0.3f : 0.05f);
+        const SDL_FPoint at{x(random), y(random)};
+        const SDL_Color shared = colour(kind);
+        for (int k = 0; k < 3; ++k) {
+            o_Corners[k].position = {at.x + (x(random) - at.x) * reach, at.y + (y(random) - at.y) * reach};
+            o_Corners[k].color = kind < 2 ? shared : colour(kind);
+            o_Corners[k].tex_coord = {unit(random), unit(random)};
+        }
+    };
+    // Rectangles within the surface: of the texture's own size or scaled, at whole or fractional pixels.
+    const auto rectangle = [&](int i, SDL_Vertex* o_Corners) {
+        std::uniform_int_distribution<int> column(0, kTextureW - 2);
+        std::uniform_int_distribution<int> line(0, kTextureH - 2);
+        const int u0 = column(random);
+        const int v0 = line(random);
+        const int u1 = std::min(kTextureW, u0 + 2 + column(random));
+        const int v1 = std::min(kTextureH, v0 + 2 + line(random));
+        const bool ownSize = i % 3 == 0;
+        const float w = ownSize ? static_cast<float>(u1 - u0) : 2.0f + unit(random) * 40.0f;
+        const float h = ownSize ? static_cast<float>(v1 - v0) : 2.0f + unit(random) * 40.0f;
+        const float left = i % 2 ? std::floor(unit(random) * (kWidth - 45.0f)) : unit(random) * (kWidth - 45.0f);
+        const float top = i % 2 ? std::floor(unit(random) * (kHeight - 45.0f)) : unit(random) * (kHeight - 45.0f);
+        const SDL_Color shared = colour(i % 4 == 0 ? 0 : 2);
+        const float uvs[4][2] = {{static_cast<float>(u0), static_cast<float>(v0)},
+                                 {static_cast<float>(u1), static_cast<float>(v0)},
+                                 {static_cast<float>(u1), static_cast<float>(v1)},
+                                 {static_cast<float>(u0), static_cast<float>(v1)}};
+        const float corners[4][2] = {{left, top}, {left + w, top}, {left + w, top + h}, {left, top + h}};
+        for (int k = 0; k < 4; ++k) {
+            o_Corners[k] = {{corners[k][0], corners[k][1]}, shared, {uvs[k][0] / kTextureW, uvs[k][1] / kTextureH}};
+        }
+    };
+    struct Kind {
+        const char* what;
+        SDL_BlendMode blend;
+        bool textured;
+        bool rectangles;
+    };
+    const Kind kinds[] = {{"blended textured triangles", SDL_BLENDMODE_BLEND, true, false},
+                          {"opaque textured triangles", SDL_BLENDMODE_NONE, true, false},
+                          {"blended triangles of colour", SDL_BLENDMODE_BLEND, false, false},
+                          {"blended texture rectangles", SDL_BLENDMODE_BLEND, true, true}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    for (const Kind& kind : kinds) {
+        SDL_SetTextureBlendMode(texture, kind.blend);
+        int declined = 0;
+        for (int i = 0; i < 400; ++i) {
+            SDL_Vertex corners[4];
+            bool drawn = false;
+            if (kind.rectangles) {
+                rectangle(i, corners);
+                SDL_RenderGeometry(renderer, texture, corners, 4, indices, 6);
+                engine::raster::ForEachPiece(corners, indices, [&](const engine::raster::Piece& i_Piece) {
+                    drawn = i_Piece.count == 6 && engine::raster::CopyRectangle(target, pixels, corners[i_Piece.topLeft],
+                                                                               corners[i_Piece.bottomRight]);
+                });
+            } else {
+                triangle(i, corners);
+                SDL_RenderGeometry(renderer, kind.textured ? texture : nullptr, corners, 3, nullptr, 0);
+                drawn = kind.textured ? engine::raster::DrawTriangle(target, pixels, kind.blend == SDL_BLENDMODE_BLEND,
+                                                                     corners[0], corners[1], corners[2])
+                                      : engine::raster::FillTriangle(target, corners[0], corners[1], corners[2]);
+            }
+            SDL_RenderFlush(renderer);
+            // A piece declined is left to SDL (the caller hands it on): take SDL's pixels and go on.
+            if (!drawn) {
+                ++declined;
+                std::memcpy(own->pixels, sdl->pixels, static_cast<std::size_t>(kWidth * kHeight * 4));
+            }
+            ASSERT_EQ(0, std::memcmp(sdl->pixels, own->pixels, static_cast<std::size_t>(kWidth * kHeight * 4)))
+                << kind.what << ", piece " << i;
+        }
+        EXPECT_LT(declined, 40) << kind.what;
+    }
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(sdl);
+    SDL_FreeSurface(own);
+}
+
+// Whole batches through RenderBatch: rectangles that SDL copies stay SDL's,
+// in order with the triangles drawn directly, under clipping and a viewport.
+TEST(SoftwareRasterTest, ABatchDrawsTheSameFrameDirectlyAsThroughSdl)
+{
+    std::mt19937 random(5);
+    const auto direct = engine::RenderDevice::CreateOffscreen(kWidth, kHeight);
+    const auto throughSdl = engine::RenderDevice::CreateOffscreen(kWidth, kHeight);
+    throughSdl->SetDirectDrawing(false);
+    const engine::Sprite ball(texels(random, 20, 20), 10.0f);
+    const engine::Sprite panel(texels(random, 9, 31), 10.0f);
+    ASSERT_NE(nullptr, direct->GetDirectTarget());
+    ASSERT_NE(nullptr, direct->GetTexturePixels(direct->GetTexture(ball, 1.0f).texture).data);
+
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const auto draw = [&](engine::RenderDevice& io_Device, const std::function<void(engine::RenderBatch&)>& i_Frame,
+                          const SDL_Rect* i_Viewport) {
+        SDL_Renderer* renderer = io_Device.GetRenderer();
+        SDL_RenderSetViewport(renderer, nullptr);
+        SDL_SetRenderDrawColor(renderer, 40, 90, 160, 255);
+        SDL_RenderClear(renderer);
+        SDL_RenderSetViewport(renderer, i_Viewport);
+        engine::RenderBatch batch;
+        engine::RenderBatch::View view;
+        view.pixelsPerUnit = 10.0f;
+        view.size = {static_cast<float>(kWidth), static_cast<float>(kHeight)};
+        batch.Begin(io_Device, view);
+        i_Frame(batch);
+        batch.End();
+        SDL_RenderSetViewport(renderer, nullptr);
+        return io_Device.ReadPixels({0, 0, kWidth, kHeight});
+    };
+    struct Case {
+        const char* what;
+        std::function<void(engine::RenderBatch&)> frame;
+    };
+    const engine::Color seeThrough{1.0f, 0.6f, 0.3f, 0.55f};
+    const std::vector<Case> cases{
+        {"turned, scaled and flipped sprites",
+         [&](engine::RenderBatch& io_Batch) {
+             for (int i = 0; i < 24; ++i) {
+                 const engine::Matrix4 place = glm::rotate(
+                     glm::scale(glm::translate(engine::Matrix4(1.0f), {unit(random) * 8.0f - 4.0f, unit(random) * 6.0f - 3.0f, 0.0f}),
+                                {0.5f + unit(random) * 2.0f, 0.5f + unit(random), 1.0f}),
+                     unit(random) * 6.3f, {0.0f, 0.0f, 1.0f});
+                 io_Batch.AddSprite(ball, 1.0f, place, i % 2 ? engine::Color::White() : seeThrough, i % 3 == 0, i % 5 == 0);
+             }
+         }},
+        {"upright sprites (copied by SDL) between turned ones",
+         [&](engine::RenderBatch& io_Batch) {
+             for (int i = 0; i < 12; ++i) {
+                 const engine::Matrix4 place = glm::rotate(
+                     glm::translate(engine::Matrix4(1.0f), {unit(random) * 8.0f - 4.0f, unit(random) * 6.0f - 3.0f, 0.0f}),
+                     i % 2 ? 0.0f : 0.7f, {0.0f, 0.0f, 1.0f});
+                 io_Batch.AddSprite(i % 3 ? ball : panel, 1.0f, place, seeThrough, false, false);
+             }
+         }},
+        {"seamless and plain screen rectangles, polygons and clipping",
+         [&](engine::RenderBatch& io_Batch) {
+             const SDL_FRect clip{10.0f, 8.0f, 60.0f, 50.0f};
+             const auto area = io_Batch.GetDevice().GetTexture(panel, 1.0f);
+             for (int i = 0; i < 10; ++i) {
+                 io_Batch.SetClip(i % 4 == 3 ? &clip : nullptr);
+                 const Vector2 low{unit(random) * 80.0f - 10.0f, unit(random) * 70.0f - 10.0f};
+                 io_Batch.AddScreenRect(area.texture, area.area, low, low + Vector2(5.0f + unit(random) * 40.0f, 5.0f + unit(random) * 30.0f),
+                                        i % 2 ? engine::Color::White() : seeThrough, i % 3 != 0);
+                 const std::vector<Vector2> points{{unit(random) * 96.0f, unit(random) * 80.0f},
+                                                   {unit(random) * 96.0f, unit(random) * 80.0f},
+                                                   {unit(random) * 96.0f, unit(random) * 80.0f},
+                                                   {unit(random) * 96.0f, unit(random) * 80.0f}};
+                 const std::vector<Vector2> texture{{area.area.x, area.area.y},
+                                                    {area.area.x + area.area.w, area.area.y},
+                                                    {area.area.x + area.area.w, area.area.y + area.area.h},
+                                                    {area.area.x, area.area.y + area.area.h}};
+                 io_Batch.AddScreenPolygon(area.texture, points, texture, seeThrough);
+             }
+         }},
+    };
+    const SDL_Rect viewport{6, 4, 80, 70};
+    for (const Case& each : cases) {
+        for (const SDL_Rect* port : {static_cast<const SDL_Rect*>(nullptr), &viewport}) {
+            const std::mt19937 start = random;
+            const Image expected = draw(*throughSdl, each.frame, port);
+            random = start;
+            const Image actual = draw(*direct, each.frame, port);
+            EXPECT_EQ(0, differingPixels(expected, actual)) << each.what << (port ? " in a viewport" : "");
+        }
+    }
+}
+
+} // namespace
