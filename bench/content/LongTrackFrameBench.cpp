@@ -67,6 +67,10 @@ fs::path longTrackData()
     game << std::ifstream(folder / "game.json").rdbuf();
     rewrite("game.json", std::regex_replace(game.str(), std::regex(R"("orthographicSize"\s*:\s*[0-9.]+)"),
                                             "\"orthographicSize\": " + std::to_string(kOrthographicSize)));
+    // One level, so one reward.
+    std::stringstream screens;
+    screens << std::ifstream(folder / "screens.json").rdbuf();
+    rewrite("screens.json", std::regex_replace(screens.str(), std::regex(R"("rewards"\s*:\s*\[[^\]]*\])"), "\"rewards\": [20]"));
     rewrite("tracks/long-serpentine.json", serpentineTrack());
     // Spawning is driven by the benchmark; the interval only has to be long.
     rewrite("levels.json", R"({"afterLast": "loop", "shuffleSeed": 1, "levels": [

@@ -17,34 +17,28 @@ namespace math {
 
 namespace {
 
-// LookRotation for forward +z and an up in the xy plane (a sprite turning on
-// a flat track): the operations of the general basis conversion below with
-// the terms that are zero there left out, so the result is the same to the
-// bit (a drawing does not move by a rounding) at a fraction of the cost.
-// Empty when the up has no length.
+// LookRotation for forward +z and an up in the xy plane (a ball turning on a
+// flat track): a turn about z by the angle from +y to the up, built from the
+// half angle directly instead of through a 3D basis (two roots and one
+// division instead of four of each). The quaternion that turns +y onto the
+// unit up u is (1 + u.y, 0, 0, -u.x) normalised; near a half turn (u.y close
+// to -1) the same rotation is written as (-u.x, 0, 0, 1 - u.y) normalised,
+// which does not cancel. Empty when the up has no length.
 std::optional<Quaternion> turnAboutZ(const Vector3& i_Up)
 {
-    // right = normalize(cross(up, +z)) = (up.y, -up.x, 0) / length;
-    // up' = cross(+z, right) = (-right.y, right.x, 0).
-    const float squared = i_Up.y * i_Up.y + i_Up.x * i_Up.x + 0.0f;
-    const float length = std::sqrt(squared);
+    const float length = std::sqrt(i_Up.x * i_Up.x + i_Up.y * i_Up.y);
     if (length < 1e-6f) {
         return std::nullopt;
     }
-    const float inverse = 1.0f / length;
-    const float rx = i_Up.y * inverse;
-    const float ry = (0.0f - i_Up.x) * inverse;
-    // glm::quat_cast of the basis (right, up', +z): only w or z can be the
-    // largest component there.
-    const float fourW = (rx + rx) + 1.0f;
-    const float fourZ = (1.0f - rx) - rx;
-    const bool zLargest = fourZ > fourW;
-    const float largest = std::sqrt((zLargest ? fourZ : fourW) + 1.0f) * 0.5f;
-    const float other = (ry + ry) * (0.25f / largest);
-    const float w = zLargest ? other : largest;
-    const float z = zLargest ? largest : other;
-    const float scale = 1.0f / std::sqrt((w * w + 0.0f) + (0.0f + z * z));
-    return Quaternion(w * scale, 0.0f, 0.0f, z * scale);
+    // Scaled by the length: (length + up.y, -up.x) has the squared norm 2 length (length + up.y).
+    if (i_Up.y >= 0.0f) {
+        const float w = length + i_Up.y;
+        const float scale = 1.0f / std::sqrt(2.0f * length * w);
+        return Quaternion(w * scale, 0.0f, 0.0f, -i_Up.x * scale);
+    }
+    const float z = length - i_Up.y;
+    const float scale = 1.0f / std::sqrt(2.0f * length * z);
+    return Quaternion(-i_Up.x * scale, 0.0f, 0.0f, z * scale);
 }
 
 } // namespace

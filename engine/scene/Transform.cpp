@@ -79,15 +79,26 @@ Quaternion Transform::GetRotation() const
     return m_WorldRotation;
 }
 
+const Quaternion& Transform::inverseRotation() const
+{
+    if (!(m_Cached & kInverseRotationCached)) {
+        m_InverseWorldRotation = glm::inverse(GetRotation());
+        m_Cached |= kInverseRotationCached;
+    }
+    return m_InverseWorldRotation;
+}
+
 void Transform::SetRotation(const Quaternion& i_Rotation)
 {
-    SetLocalRotation(m_Parent ? glm::inverse(m_Parent->GetRotation()) * i_Rotation : i_Rotation);
+    SetLocalRotation(m_Parent ? m_Parent->inverseRotation() * i_Rotation : i_Rotation);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& i_Position, const Quaternion& i_Rotation)
 {
-    SetPosition(i_Position);
-    SetRotation(i_Rotation);
+    // Both local values first, then one drop of the caches below.
+    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(i_Position) : i_Position;
+    m_LocalRotation = m_Parent ? m_Parent->inverseRotation() * i_Rotation : i_Rotation;
+    invalidate();
 }
 
 void Transform::Rotate(const Vector3& i_EulerDegrees, bool i_InOwnSpace)

@@ -81,6 +81,7 @@ private:
     friend class Scene;
     std::vector<Transform*>& siblings() const;
     const Matrix4& worldToLocal() const;
+    const Quaternion& inverseRotation() const;
     // Drops the cached world values here and below. A transform with nothing
     // cached has nothing cached below it either, so the walk stops there.
     void invalidate()
@@ -91,7 +92,7 @@ private:
     }
     void invalidateSubtree();
 
-    enum : std::uint8_t { kWorldCached = 1, kInverseCached = 2, kRotationCached = 4 };
+    enum : std::uint8_t { kWorldCached = 1, kInverseCached = 2, kRotationCached = 4, kInverseRotationCached = 8 };
 
     mutable std::uint8_t m_Cached = 0; // beside the local values, which every change writes
     bool m_Upright = false;
@@ -102,6 +103,7 @@ private:
     Transform* m_Parent = nullptr;
     std::vector<Transform*> m_Children;
     mutable Quaternion m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable Quaternion m_InverseWorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Matrix4 m_World{1.0f};
     mutable Matrix4 m_WorldInverse{1.0f};
 };
