@@ -26,8 +26,6 @@ std::int64_t floorDiv(std::int64_t i_N, std::int64_t i_D)
     return q;
 }
 
-std::int64_t ceilDiv(std::int64_t i_N, std::int64_t i_D) { return -floorDiv(-i_N, i_D); }
-
 int cross(const SDL_Point& a, const SDL_Point& b, int i_X, int i_Y)
 {
     return (b.x - a.x) * (i_Y - a.y) - (b.y - a.y) * (i_X - a.x);
@@ -46,8 +44,22 @@ bool sameColour(const SDL_Color& x, const SDL_Color& y)
     return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
 }
 
-// n / d for n >= 0 along a row, where n grows by a fixed step per pixel:
-// the quotient kept with its remainder, so no pixel divides.
+// How floor(n / d) moves when n grows by a fixed step: worked out once a
+// triangle, not once a row.
+struct Rate {
+    std::int64_t dq = 0;
+    std::int64_t dr = 0;
+    std::int64_t d = 1;
+
+    static Rate Of(std::int64_t i_Step, std::int64_t i_D)
+    {
+        const std::int64_t dq = floorDiv(i_Step, i_D);
+        return {dq, i_Step - dq * i_D, i_D};
+    }
+};
+
+// floor(n / d) where n grows by a fixed step (per pixel along a row, or per
+// row): the quotient kept with its remainder, so no step divides.
 struct Quotient {
     std::int64_t q;
     std::int64_t r;
@@ -55,10 +67,10 @@ struct Quotient {
     std::int64_t dr;
     std::int64_t d;
 
-    static Quotient Of(std::int64_t i_N, std::int64_t i_Step, std::int64_t i_D)
+    static Quotient At(std::int64_t i_N, const Rate& i_Rate)
     {
-        const std::int64_t dq = floorDiv(i_Step, i_D);
-        return {i_N / i_D, i_N % i_D, dq, i_Step - dq * i_D, i_D};
+        const std::int64_t q = floorDiv(i_N, i_Rate.d);
+        return {q, i_N - q * i_Rate.d, i_Rate.dq, i_Rate.dr, i_Rate.d};
     }
     static Quotient Fixed(std::int64_t i_Q) { return {i_Q, 0, 0, 0, 1}; }
     void step()
@@ -85,6 +97,9 @@ struct Edges {
     std::int64_t b[3]{}; // steps per row
     std::int64_t row[3]{};
     int bias[3]{};
+    // Per edge with a != 0: floor((row + bias) / |a|), stepped row by row;
+    // the row's run of inside pixels starts or ends there.
+    Quotient bound[3]{};
 };
 
 // Corners to SDL's half-pixel grid: truncated to whole pixels, moved by the
@@ -142,6 +157,9 @@ bool setUp(const SDL_Point* d, const SDL_Rect& i_Clip, Edges& o_Edges)
         e.b[k] = sign * (q.x - p.x) * kHalf;
         e.row[k] = sign * cross(p, q, startX, startY);
         e.bias[k] = isTopLeft(p, q, e.clockwise) ? 0 : -1;
+        if (e.a[k] != 0) {
+            e.bound[k] = Quotient::At(e.row[k] + e.bias[k], Rate::Of(e.b[k], std::abs(e.a[k])));
+        }
     }
     return true;
 }
@@ -152,33 +170,71 @@ template <typename F>
 void walk(Edges& io_Edges, F&& i_Span)
 {
     Edges& e = io_Edges;
-    for (int y = 0; y < e.height; ++y, e.row[0] += e.b[0], e.row[1] += e.b[1], e.row[2] += e.b[2]) {
+    for (int y = 0; y < e.height; ++y) {
+        // Inside an edge: x * a >= -(row + bias), so x >= -floor((row + bias) / a) for a > 0,
+        // x <= floor((row + bias) / -a) for a < 0.
         std::int64_t lo = 0;
         std::int64_t hi = e.width - 1;
         bool empty = false;
         for (int k = 0; k < 3; ++k) {
-            const std::int64_t value = e.row[k] + e.bias[k];
             if (e.a[k] > 0) {
-                lo = std::max(lo, ceilDiv(-value, e.a[k]));
+                lo = std::max(lo, -e.bound[k].q);
             } else if (e.a[k] < 0) {
-                hi = std::min(hi, floorDiv(value, -e.a[k]));
-            } else if (value < 0) {
+                hi = std::min(hi, e.bound[k].q);
+            } else if (e.row[k] + e.bias[k] < 0) {
                 empty = true;
             }
         }
         if (!empty && lo <= hi) {
             i_Span(y, lo, hi, e.row[0] + lo * e.a[0], e.row[1] + lo * e.a[1], e.row[2] + lo * e.a[2]);
         }
+        for (int k = 0; k < 3; ++k) {
+            e.row[k] += e.b[k];
+            e.bound[k].step();
+        }
     }
 }
 
-// The corner colours interpolated along a row (or the one colour of them all).
+// The corner colours interpolated along the rows of a triangle.
+struct Colours {
+    const SDL_Color* c;
+    bool fixed[4];
+    Rate rate[4];
+
+    Colours(const SDL_Color* i_Corners, bool i_Uniform, const Edges& e) : c(i_Corners), fixed{}, rate{}
+    {
+        for (int i = 0; i < 4; ++i) {
+            const std::int64_t c0 = channel(0, i);
+            const std::int64_t c1 = channel(1, i);
+            const std::int64_t c2 = channel(2, i);
+            // A channel the corners share is that channel everywhere (the weights add up to the area).
+            fixed[i] = i_Uniform || (c0 == c1 && c1 == c2);
+            rate[i] = Rate::Of(e.a[0] * c0 + e.a[1] * c1 + e.a[2] * c2, e.area);
+        }
+    }
+    std::int64_t channel(int i_Corner, int i_Channel) const
+    {
+        const SDL_Color& corner = c[i_Corner];
+        return i_Channel == 0 ? corner.r : i_Channel == 1 ? corner.g : i_Channel == 2 ? corner.b : corner.a;
+    }
+    // Channel i_Channel at the pixel of weights w.
+    Quotient at(int i_Channel, std::int64_t w0, std::int64_t w1, std::int64_t w2) const
+    {
+        if (fixed[i_Channel]) {
+            return Quotient::Fixed(channel(0, i_Channel));
+        }
+        return Quotient::At(w0 * channel(0, i_Channel) + w1 * channel(1, i_Channel) + w2 * channel(2, i_Channel),
+                            rate[i_Channel]);
+    }
+};
+
+// The colour along one row.
 struct ColourStep {
     Quotient r, g, b, a;
 
-    ColourStep(const SDL_Color* c, bool i_Uniform, const Edges& e, std::int64_t w0, std::int64_t w1, std::int64_t w2)
-        : r(of(c, &SDL_Color::r, i_Uniform, e, w0, w1, w2)), g(of(c, &SDL_Color::g, i_Uniform, e, w0, w1, w2)),
-          b(of(c, &SDL_Color::b, i_Uniform, e, w0, w1, w2)), a(of(c, &SDL_Color::a, i_Uniform, e, w0, w1, w2))
+    ColourStep(const Colours& i_Colours, std::int64_t w0, std::int64_t w1, std::int64_t w2)
+        : r(i_Colours.at(0, w0, w1, w2)), g(i_Colours.at(1, w0, w1, w2)), b(i_Colours.at(2, w0, w1, w2)),
+          a(i_Colours.at(3, w0, w1, w2))
     {
     }
     void step()
@@ -187,19 +243,6 @@ struct ColourStep {
         g.step();
         b.step();
         a.step();
-    }
-
-private:
-    static Quotient of(const SDL_Color* c, Uint8 SDL_Color::*i_Channel, bool i_Uniform, const Edges& e,
-                       std::int64_t w0, std::int64_t w1, std::int64_t w2)
-    {
-        const std::int64_t c0 = c[0].*i_Channel;
-        const std::int64_t c1 = c[1].*i_Channel;
-        const std::int64_t c2 = c[2].*i_Channel;
-        // A channel the corners share is that channel everywhere (the weights add up to the area).
-        return i_Uniform || (c0 == c1 && c1 == c2)
-                   ? Quotient::Fixed(c0)
-                   : Quotient::Of(w0 * c0 + w1 * c1 + w2 * c2, e.a[0] * c0 + e.a[1] * c1 + e.a[2] * c2, e.area);
     }
 };
 
@@ -391,15 +434,29 @@ bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i
     const SDL_PixelFormat& format = *surface.format;
     const Layout layout{format.Rshift, format.Gshift, format.Bshift, format.Ashift, format.Amask != 0};
     const std::int64_t texelRow = static_cast<std::int64_t>(i_Texture.width) * 4;
+    const Rate uRate = Rate::Of(e.a[0] * su[0] + e.a[1] * su[1], e.area);
+    const Rate vRate = Rate::Of(e.a[0] * sv[0] + e.a[1] * sv[1], e.area);
+    const Colours colours(c, uniform, e);
     walk(e, [&](int y, std::int64_t lo, std::int64_t hi, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
-        Quotient u = Quotient::Of(w0 * su[0] + w1 * su[1] + s2AreaX, e.a[0] * su[0] + e.a[1] * su[1], e.area);
-        Quotient v = Quotient::Of(w0 * sv[0] + w1 * sv[1] + s2AreaY, e.a[0] * sv[0] + e.a[1] * sv[1], e.area);
-        ColourStep k(c, uniform, e, w0, w1, w2);
+        Quotient u = Quotient::At(w0 * su[0] + w1 * su[1] + s2AreaX, uRate);
+        Quotient v = Quotient::At(w0 * sv[0] + w1 * sv[1] + s2AreaY, vRate);
+        ColourStep k(colours, w0, w1, w2);
         auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
                                                      static_cast<std::ptrdiff_t>(e.top + y) * surface.pitch) +
                     e.left;
+        const auto advance = [&] {
+            u.step();
+            v.step();
+            if (!uniform) {
+                k.step();
+            }
+        };
         for (std::int64_t x = lo; x <= hi; ++x) {
             const std::uint8_t* texel = i_Texture.data + v.q * texelRow + u.q * 4;
+            if (i_Blend && texel[3] == 0) {
+                advance(); // still see-through when modulated: the pixel stays as it is
+                continue;
+            }
             std::uint32_t sr = texel[0];
             std::uint32_t sg = texel[1];
             std::uint32_t sb = texel[2];
@@ -412,11 +469,7 @@ bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i
             if (modulateAlpha) {
                 sa = sa * static_cast<std::uint32_t>(k.a.q) / 255;
             }
-            u.step();
-            v.step();
-            if (!uniform) {
-                k.step();
-            }
+            advance();
             blendGeneral(sr, sg, sb, sa, i_Blend, layout, out[x]);
         }
     });
@@ -439,8 +492,9 @@ bool FillTriangle(const Target& i_Target, const SDL_Vertex& i_V0, const SDL_Vert
     }
     const SDL_Color c[3] = {i_V0.color, i_V1.color, i_V2.color};
     const bool uniform = sameColour(c[0], c[1]) && sameColour(c[1], c[2]);
+    const Colours colours(c, uniform, e);
     walk(e, [&](int y, std::int64_t lo, std::int64_t hi, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
-        ColourStep k(c, uniform, e, w0, w1, w2);
+        ColourStep k(colours, w0, w1, w2);
         auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
                                                      static_cast<std::ptrdiff_t>(e.top + y) * surface.pitch) +
                     e.left;
