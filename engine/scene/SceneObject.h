@@ -63,8 +63,8 @@ public:
     template <class T>
     T* GetComponent() const
     {
-        for (const auto& component : m_Components) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->m_DestroyQueued) {
+        for (std::size_t i = 0; i < m_Components.size(); ++i) {
+            if (T* typed = GetComponentAt<T>(i)) {
                 return typed;
             }
         }
@@ -75,12 +75,22 @@ public:
     std::vector<T*> GetComponents() const
     {
         std::vector<T*> result;
-        for (const auto& component : m_Components) {
-            if (auto* typed = dynamic_cast<T*>(component.get()); typed && !component->m_DestroyQueued) {
+        for (std::size_t i = 0; i < m_Components.size(); ++i) {
+            if (T* typed = GetComponentAt<T>(i)) {
                 result.push_back(typed);
             }
         }
         return result;
+    }
+
+    // The component at i_Index of GetAllComponents() as a T, or null when it
+    // is not one or is to be destroyed: what GetComponents lists, for a walk
+    // that needs no list of its own.
+    template <class T>
+    T* GetComponentAt(std::size_t i_Index) const
+    {
+        Component* component = m_Components[i_Index].get();
+        return component->m_DestroyQueued ? nullptr : dynamic_cast<T*>(component);
     }
 
     // This object first, then its children depth first.

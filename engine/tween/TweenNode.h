@@ -28,6 +28,7 @@ enum class TweenProperty : std::uint8_t {
     LocalRotation,
     Custom, // through a getter and a setter
     Number, // through a float getter and setter, called directly
+    Field,  // a float written in place
 };
 
 // How the value moves between its start and its target.
@@ -96,6 +97,7 @@ struct TweenNode {
     Ref<Object> target;
     const Object* targetKey = nullptr;
     Object* writeTarget = nullptr;
+    float* field = nullptr; // TweenProperty::Field
 
     Vector4 start{0.0f};
     Vector4 end{0.0f};

@@ -45,6 +45,7 @@ Vector4 readProperty(const TweenNode& i_Node)
     case TweenProperty::LocalRotation: return fromQuaternion(static_cast<Transform*>(target)->GetLocalRotation());
     case TweenProperty::Custom: return i_Node.extras->getter();
     case TweenProperty::Number: return Vector4(i_Node.extras->getNumber(), 0.0f, 0.0f, 0.0f);
+    case TweenProperty::Field: return Vector4(*i_Node.field, 0.0f, 0.0f, 0.0f);
     }
     return Vector4(0.0f);
 }
@@ -63,6 +64,7 @@ void writeProperty(TweenNode& i_Node, const Vector4& i_Value)
         return;
     case TweenProperty::Custom: i_Node.extras->setter(i_Value); return;
     case TweenProperty::Number: i_Node.extras->setNumber(i_Value.x); return;
+    case TweenProperty::Field: *i_Node.field = i_Value.x; return;
     }
 }
 
@@ -254,8 +256,13 @@ void TweenSystem::stepPlain(std::uint32_t i_Slot, float i_DeltaTime, float i_Uns
             linear = progress < 1.0 ? progress : 1.0;
         }
         const float eased = EvaluateEase(node.ease, static_cast<float>(linear));
-        const BusyScope busy(node); // a custom setter may kill or complete the tween
-        writeProperty(node, node.start + (node.end - node.start) * eased);
+        if (node.property == TweenProperty::Field) {
+            // Nothing is called that could reach the tween: the value alone, as writeProperty would put it.
+            *node.field = node.start.x + (node.end.x - node.start.x) * eased;
+        } else {
+            const BusyScope busy(node); // a custom setter may kill or complete the tween
+            writeProperty(node, node.start + (node.end - node.start) * eased);
+        }
     }
     if (node.pendingKill || node.pendingComplete || node.elapsed >= length) {
         settle(i_Slot);

@@ -104,6 +104,14 @@ Tween FloatTo(std::function<float()> i_Getter, std::function<void(float)> i_Sett
     });
 }
 
+Tween FloatTo(float& io_Value, float i_Target, float i_Duration, Object* i_Owner)
+{
+    return make(TweenProperty::Field, TweenMotion::To, i_Owner, i_Duration, [&](TweenNode& n) {
+        n.end = Vector4(i_Target, 0.0f, 0.0f, 0.0f);
+        n.field = &io_Value;
+    });
+}
+
 Tween Vector2To(std::function<Vector2()> i_Getter, std::function<void(const Vector2&)> i_Setter,
                 const Vector2& i_Target, float i_Duration, Object* i_Owner)
 {

@@ -35,6 +35,9 @@ Tween ColorTo(std::function<Color()> i_Getter, std::function<void(const Color&)>
               float i_Duration, Object* i_Owner = nullptr);
 Tween FloatTo(std::function<float()> i_Getter, std::function<void(float)> i_Setter, float i_Target,
               float i_Duration, Object* i_Owner = nullptr);
+// A float written in place, without a getter and setter: the cheapest tween
+// to run. The float must outlast the tween (a member of i_Owner, say).
+Tween FloatTo(float& io_Value, float i_Target, float i_Duration, Object* i_Owner = nullptr);
 Tween Vector2To(std::function<Vector2()> i_Getter, std::function<void(const Vector2&)> i_Setter,
                 const Vector2& i_Target, float i_Duration, Object* i_Owner = nullptr);
 

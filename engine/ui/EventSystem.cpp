@@ -11,11 +11,23 @@
 namespace engine {
 
 namespace {
+// The object's component at i_Index as an enabled handler of that kind, or
+// null. The walks below go over the object's own list rather than a copy
+// of it: a press looks at every object above the hit, and each copy would
+// allocate.
+template <class Handler>
+Handler* enabledHandler(const SceneObject& i_Object, std::size_t i_Index)
+{
+    Handler* handler = i_Object.GetComponentAt<Handler>(i_Index);
+    const auto* component = dynamic_cast<const Component*>(handler);
+    return component && component->IsActiveAndEnabled() ? handler : nullptr;
+}
+
 template <class Handler>
 bool handles(const SceneObject& i_Object)
 {
-    for (Handler* handler : i_Object.GetComponents<Handler>()) {
-        if (const auto* component = dynamic_cast<const Component*>(handler); component && component->IsActiveAndEnabled()) {
+    for (std::size_t i = 0; i < i_Object.GetAllComponents().size(); ++i) {
+        if (enabledHandler<Handler>(i_Object, i)) {
             return true;
         }
     }
@@ -43,8 +55,11 @@ void send(const Ref<SceneObject>& i_Target, const PointerEventData& i_Event, Cal
     if (!i_Target.IsSet()) {
         return;
     }
-    for (Handler* handler : i_Target->GetComponents<Handler>()) {
-        if (const auto* component = dynamic_cast<const Component*>(handler); component && component->IsActiveAndEnabled()) {
+    // Over the components there when the event went out: a handler may add
+    // components (they hear from the next event on) or destroy the object.
+    const std::size_t count = i_Target->GetAllComponents().size();
+    for (std::size_t i = 0; i < count && i_Target.IsSet() && i < i_Target->GetAllComponents().size(); ++i) {
+        if (Handler* handler = enabledHandler<Handler>(*i_Target, i)) {
             i_Call(*handler, i_Event);
         }
     }

@@ -22,9 +22,7 @@ Tween ResizeDelta(RectTransform& i_Rect, const Vector2& i_Target, float i_Durati
 
 Tween FadeAlpha(CanvasGroup& i_Group, float i_Target, float i_Duration)
 {
-    CanvasGroup* group = &i_Group;
-    return FloatTo([group] { return group->alpha; }, [group](float i_Value) { group->alpha = i_Value; }, i_Target,
-                   i_Duration, group);
+    return FloatTo(i_Group.alpha, i_Target, i_Duration, &i_Group);
 }
 
 } // namespace engine::tween

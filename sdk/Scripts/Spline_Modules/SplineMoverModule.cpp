@@ -20,6 +20,7 @@ SplineMoverModule::SceneObjectLink::SceneObjectLink(engine::Ref<engine::SceneObj
                                                     const engine::Spline& i_Spline,
                                                     std::function<void()> i_OnSplineEndReachedAction)
     : m_Object(std::move(i_Object))
+    , m_Transform(m_Object ? &m_Object->GetTransform() : nullptr)
     , m_Spline(&i_Spline)
     , m_OnSplineEndReached(std::move(i_OnSplineEndReachedAction))
 {
@@ -32,7 +33,7 @@ void SplineMoverModule::SceneObjectLink::SetPathPosition(double i_PathPosition)
     engine::Vector3 position;
     engine::Quaternion rotation;
     if (m_Object && GetEvaluatedPosition(i_PathPosition, position, rotation)) {
-        m_Object->GetTransform().SetPositionAndRotation(position, rotation);
+        m_Transform->SetPositionAndRotation(position, rotation);
     }
     if (std::abs(1.0 - i_PathPosition) < std::numeric_limits<double>::denorm_min()) {
         // The report may change the link list, so nothing of this link is

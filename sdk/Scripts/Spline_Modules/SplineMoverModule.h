@@ -79,6 +79,7 @@ private:
 
     private:
         engine::Ref<engine::SceneObject> m_Object;
+        engine::Transform* m_Transform; // the object's, kept to save a look-up per frame; used while m_Object is set
         const engine::Spline* m_Spline;
         double m_PathPosition = 0.0;
         std::function<void()> m_OnSplineEndReached;
