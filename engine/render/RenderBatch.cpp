@@ -22,6 +22,7 @@ void RenderBatch::Begin(RenderDevice& i_Device, const View& i_View)
     m_Vertices.clear();
     m_Indices.clear();
     m_DrawCalls = 0;
+    SetScreenTurn({});
     m_Clipped = false;
     SDL_RenderSetClipRect(i_Device.GetRenderer(), nullptr);
 }
@@ -180,6 +181,19 @@ void RenderBatch::AddSprite(const Sprite& i_Sprite, float i_Saturation, const Ma
     m_Indices.insert(m_Indices.end(), {a, b, c, a, c, d});
 }
 
+RenderBatch::ScreenTurn RenderBatch::ScreenTurn::About(const Vector2& i_Pivot, float i_Radians) const
+{
+    const float c = std::cos(i_Radians);
+    const float s = std::sin(i_Radians);
+    ScreenTurn turn;
+    turn.cos = cos * c - sin * s;
+    turn.sin = sin * c + cos * s;
+    // The pivot stays where this turn puts it.
+    const Vector2 shift = i_Pivot - Vector2(c * i_Pivot.x - s * i_Pivot.y, s * i_Pivot.x + c * i_Pivot.y);
+    turn.offset = (*this)(shift);
+    return turn;
+}
+
 void RenderBatch::AddScreenRect(SDL_Texture* i_Texture, const SDL_FRect& i_TextureArea, const Vector2& i_ScreenMin,
                                 const Vector2& i_ScreenMax, const Color& i_Color, bool i_Seamless)
 {
@@ -194,6 +208,17 @@ void RenderBatch::AddScreenRect(SDL_Texture* i_Texture, const SDL_FRect& i_Textu
     const float u1 = i_TextureArea.x + i_TextureArea.w;
     const float v0 = i_TextureArea.y;
     const float v1 = i_TextureArea.y + i_TextureArea.h;
+    if (m_Turned) {
+        const std::array<Vector2, 4> corners{m_Turn({left, i_ScreenMax.y}), m_Turn(i_ScreenMax), m_Turn({right, i_ScreenMin.y}),
+                                             m_Turn(i_ScreenMin)};
+        const std::array<Vector2, 4> uvs{Vector2(u0, v0), Vector2(u1, v0), Vector2(u1, v1), Vector2(u0, v1)};
+        const int first = static_cast<int>(m_Vertices.size());
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            vertex({corners[i].x, m_View.size.y - corners[i].y}, color, uvs[i].x, uvs[i].y);
+        }
+        m_Indices.insert(m_Indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        return;
+    }
     SDL_Color nudged = color;
     if (i_Seamless) {
         nudged.a = color.a > 0 ? static_cast<Uint8>(color.a - 1) : 1;
@@ -246,7 +271,8 @@ void RenderBatch::AddScreenPolygon(SDL_Texture* i_Texture, std::span<const Vecto
     const SDL_Color color = ToSdl(i_Color);
     const int first = static_cast<int>(m_Vertices.size());
     for (std::size_t i = 0; i < i_ScreenPoints.size(); ++i) {
-        vertex({i_ScreenPoints[i].x, m_View.size.y - i_ScreenPoints[i].y}, color, i_TexturePoints[i].x, i_TexturePoints[i].y);
+        const Vector2 point = m_Turned ? m_Turn(i_ScreenPoints[i]) : i_ScreenPoints[i];
+        vertex({point.x, m_View.size.y - point.y}, color, i_TexturePoints[i].x, i_TexturePoints[i].y);
     }
     for (int i = 1; i + 1 < static_cast<int>(i_ScreenPoints.size()); ++i) {
         m_Indices.insert(m_Indices.end(), {first, first + i, first + i + 1});

@@ -27,6 +27,28 @@ public:
         Vector2 size{1.0f};
     };
 
+    // A turn and shift of the screen plane: a point p is drawn at
+    // R(angle) p + offset (screen pixels, origin bottom-left).
+    struct ScreenTurn {
+        float cos = 1.0f;
+        float sin = 0.0f;
+        Vector2 offset{0.0f};
+
+        Vector2 operator()(const Vector2& i_Point) const
+        {
+            return {cos * i_Point.x - sin * i_Point.y + offset.x, sin * i_Point.x + cos * i_Point.y + offset.y};
+        }
+        // The point this turn takes to i_Point.
+        Vector2 Inverse(const Vector2& i_Point) const
+        {
+            const Vector2 d = i_Point - offset;
+            return {cos * d.x + sin * d.y, -sin * d.x + cos * d.y};
+        }
+        // This turn after a turn by i_Radians about i_Pivot (a child turned in its parent).
+        ScreenTurn About(const Vector2& i_Pivot, float i_Radians) const;
+        bool IsNone() const { return sin == 0.0f && cos == 1.0f && offset == Vector2(0.0f); }
+    };
+
     void Begin(RenderDevice& i_Device, const View& i_View);
     // Draws what is still queued.
     void End();
@@ -57,6 +79,14 @@ public:
     // texture); without a texture, filled with the colour.
     void AddScreenPolygon(SDL_Texture* i_Texture, std::span<const Vector2> i_ScreenPoints,
                           std::span<const Vector2> i_TexturePoints, const Color& i_Color);
+    // Turns the screen rectangles and polygons added from now on (a turned
+    // user-interface element); the default turn leaves them as they are.
+    // The clip stays upright.
+    void SetScreenTurn(const ScreenTurn& i_Turn)
+    {
+        m_Turn = i_Turn;
+        m_Turned = !i_Turn.IsNone();
+    }
     // Clips what is drawn from now on to a rectangle in screen pixels
     // (origin bottom-left); null draws unclipped again.
     void SetClip(const SDL_FRect* i_ScreenRect);
@@ -107,6 +137,8 @@ private:
     std::vector<std::array<Vector2, 4>> m_Quads;
     std::vector<Wedge> m_Wedges;
     int m_DrawCalls = 0;
+    ScreenTurn m_Turn;
+    bool m_Turned = false;
     bool m_Clipped = false;
     SDL_Rect m_Clip{0, 0, 0, 0};
 };
