@@ -42,7 +42,7 @@ std::pair<engine::JsonNode, engine::JsonNode> pairOf(const engine::JsonNode& i_N
 
 ScreenData::Burst burst(const engine::JsonNode& i_Node)
 {
-    i_Node.RequireKnownFields({"count", "size", "speed", "upward", "spread", "gravity", "seconds", "flutter", "colors"});
+    i_Node.RequireKnownFields({"count", "size", "speed", "upward", "spread", "gravity", "seconds", "flutter", "spin", "colors"});
     ScreenData::Burst read;
     ScreenBurst::Settings& s = read.settings;
     s.count = i_Node["count"].AsIntIn(0, 500);
@@ -55,6 +55,7 @@ ScreenData::Burst burst(const engine::JsonNode& i_Node)
     s.gravity = i_Node["gravity"].AsFloatIn(0.0f, 100000.0f);
     s.seconds = i_Node["seconds"].AsFloatIn(0.05f, 10.0f);
     s.flutter = i_Node["flutter"].AsFloatIn(0.0f, 20.0f);
+    s.spin = i_Node["spin"].AsFloatIn(0.0f, 20.0f);
     const engine::JsonNode colors = i_Node["colors"];
     for (const engine::JsonNode& color : colors.Elements()) {
         read.colors.push_back(GameData::ReadColor(color));

@@ -43,6 +43,8 @@ void ScreenBurst::Burst(engine::Vector2 i_At)
         piece.size = {height * pixels.x / std::max(1.0f, pixels.y), height};
         piece.color = color;
         piece.phase = draw(0.0f, 6.2832f);
+        piece.spin = draw(-s.spin, s.spin) * 6.2832f;
+        piece.angle = s.spin > 0.0f ? draw(0.0f, 6.2832f) : 0.0f;
         m_Pieces.push_back(piece);
     }
     OnLateStep(); // placed before they are first drawn
@@ -58,6 +60,7 @@ void ScreenBurst::OnLateStep()
         piece.velocity.y -= s.gravity * step;
         piece.velocity *= std::pow(0.35f, step); // the air slows them
         piece.position += piece.velocity * step;
+        piece.angle += piece.spin * step;
         if (!piece.image) {
             continue;
         }
@@ -70,6 +73,7 @@ void ScreenBurst::OnLateStep()
         const float turn = std::cos(piece.phase + piece.age * s.flutter * 6.2832f);
         rect->anchoredPosition = piece.position;
         rect->sizeDelta = {piece.size.x * (0.25f + 0.75f * std::abs(turn)), piece.size.y};
+        piece.image->GetTransform().SetLocalRotation(glm::angleAxis(piece.angle, engine::math::kForward));
         const float life = piece.age / std::max(0.001f, s.seconds);
         engine::Color color = piece.color;
         color.a *= 1.0f - std::clamp((life - 0.6f) / 0.4f, 0.0f, 1.0f);

@@ -13,8 +13,8 @@ namespace BrindleLink::Content {
 
 // A burst of little pictures on the user interface (confetti over the win
 // panel, sparkles where a map lock breaks): each piece flies out from a
-// point, falls under gravity, flutters (its width swings as if it turned
-// over) and fades out over its life, then is destroyed. Runs on real time,
+// point, falls under gravity, spins, flutters (its width swings as if it
+// turned over) and fades out over its life, then is destroyed. Runs on real time,
 // so it plays out under a stopped game clock; disabling ends every piece.
 // Draws from a generator of its own, so the game's random numbers (and a
 // recorded play) stay as they were.
@@ -30,6 +30,7 @@ public:
         float gravity = 0.0f;           // canvas units per second squared
         float seconds = 0.0f;           // a piece's life
         float flutter = 0.0f;           // turns per second of the width's swing
+        float spin = 0.0f;              // most turns per second in the screen's plane, either way
     };
 
     Settings m_Settings;
@@ -53,6 +54,8 @@ private:
         engine::Color color;
         float age = 0.0f;
         float phase = 0.0f;
+        float spin = 0.0f; // radians per second
+        float angle = 0.0f;
     };
     float draw(float i_Min, float i_Max);
 

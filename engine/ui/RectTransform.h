@@ -15,7 +15,8 @@ class CanvasScaler;
 // in canvas units: screen pixels, times the scale factor of a CanvasScaler
 // on the top rectangle, times the local scales (x, y) of the transforms
 // above. The transform's own local scale grows or shrinks the rectangle
-// about its pivot (a pressed button drawn smaller); rotation is ignored.
+// about its pivot (a pressed button drawn smaller); a turn about the z axis
+// turns it about its pivot when drawn (UserInterface).
 class RectTransform final : public Component {
 public:
     struct Rect {

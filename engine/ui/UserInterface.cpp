@@ -87,6 +87,11 @@ void UserInterface::visit(const Transform& i_Transform, const Inherited& i_Paren
     if (rect) {
         own.placement = rect->PlaceIn(i_Parent.placed ? i_Parent.placement : m_Screen);
         own.placed = true;
+        const Quaternion& rotation = i_Transform.GetLocalRotation();
+        if (rotation.z != 0.0f) {
+            const Vector2 pivotPoint = own.placement.rect.min + own.placement.rect.Size() * rect->pivot;
+            own.turn = own.turn.About(pivotPoint, glm::roll(rotation));
+        }
         if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled() &&
                                                                   (canvas->overrideSorting || !i_Parent.placed)) {
             own.layerOrder = canvas->sortingOrder;
@@ -95,6 +100,7 @@ void UserInterface::visit(const Transform& i_Transform, const Inherited& i_Paren
             Element element;
             element.graphic = graphic;
             element.rect = own.placement.rect;
+            element.turn = own.turn;
             element.scale = own.placement.childScale;
             element.alpha = own.alpha;
             element.clip = own.clip;
@@ -130,7 +136,7 @@ bool UserInterface::hits(const Element& i_Element, const Vector2& i_ScreenPositi
 {
     return i_Element.graphic->IsRaycastTarget() && i_Element.blocksRaycasts &&
            (!i_Element.clipped || i_Element.clip.Contains(i_ScreenPosition)) &&
-           i_Element.graphic->GetHitRect(i_Element.rect, m_ScreenSize).Contains(i_ScreenPosition);
+           i_Element.graphic->GetHitRect(i_Element.rect, m_ScreenSize).Contains(i_Element.turn.Inverse(i_ScreenPosition));
 }
 
 void UserInterface::RaycastAll(const Vector2& i_ScreenPosition, std::vector<const Element*>& o_Hits) const
@@ -174,8 +180,10 @@ void UserInterface::DrawScreen(RenderBatch& io_Batch, const Vector2& i_ScreenSiz
         } else {
             io_Batch.SetClip(nullptr);
         }
+        io_Batch.SetScreenTurn(element.turn);
         element.graphic->Draw(io_Batch, args);
     }
+    io_Batch.SetScreenTurn({});
     io_Batch.SetClip(nullptr);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/math/Math.h"
+#include "engine/render/RenderBatch.h"
 #include "engine/render/ScreenLayer.h"
 #include "engine/scene/Registry.h"
 #include "engine/ui/RectTransform.h"
@@ -23,7 +24,10 @@ class Transform;
 // groups' alpha and raycast flags and the masks' clip downwards, then sorts
 // the enabled graphics into drawing order: canvas layer, graphic sorting
 // order, hierarchy order. Nothing is allocated once the lists have grown.
-// One graphic per object is drawn (the first).
+// One graphic per object is drawn (the first). A rectangle turned about the
+// z axis (its transform's local rotation) is drawn turned about its pivot,
+// with everything under it; the pointer hits what is drawn, masks clip
+// upright.
 class UserInterface final : public RegistryBase, public ScreenLayer {
 public:
     explicit UserInterface(Scene& io_Scene);
@@ -32,7 +36,8 @@ public:
 
     struct Element {
         Graphic* graphic = nullptr;
-        RectTransform::Rect rect;
+        RectTransform::Rect rect; // upright, before the turn
+        RenderBatch::ScreenTurn turn;
         Vector2 scale{1.0f};
         float alpha = 1.0f;
         RectTransform::Rect clip;
@@ -69,6 +74,7 @@ private:
     struct Inherited {
         RectTransform::Placement placement;
         bool placed = false; // under a rectangle
+        RenderBatch::ScreenTurn turn;
         float alpha = 1.0f;
         bool blocksRaycasts = true;
         bool interactable = true;

@@ -7,9 +7,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UserInterface.h"
 #include "support/OffscreenEngineTest.h"
 #include "support/UiRig.h"
 
+#include <span>
 #include <string>
 
 namespace {
@@ -52,6 +54,20 @@ protected:
             }
         }
         return ink;
+    }
+
+    // A screen pixel and the colour it must have.
+    struct Probe {
+        Vector2 screen;
+        Color expected;
+        const char* what;
+    };
+    void expectProbes(const engine::Image& i_Frame, std::span<const Probe> i_Probes) const
+    {
+        for (const Probe& probe : i_Probes) {
+            const auto& pixel = at(i_Frame, probe.screen);
+            EXPECT_TRUE(near(pixel, probe.expected)) << probe.what << ": got " << describe(pixel);
+        }
     }
 
     engine::RenderDevice& device() { return *Engine().GetSystem<engine::RenderSystem>().GetDevice(); }
@@ -100,11 +116,6 @@ TEST_F(UserInterfaceDrawingTest, ImagesFillTheirRectanglesOnTopOfTheWorldInOrder
     image("invisible", {10.0f, 0.0f}, {40.0f, 30.0f}, kRed, &hidden);
 
     const engine::Image frame = renderFrame();
-    struct Probe {
-        Vector2 screen;
-        Color expected;
-        const char* what;
-    };
     const Probe probes[] = {
         {{100.0f, 200.0f}, kBlue, "an image over a world sprite of any sorting order"},
         {{100.0f, 185.0f}, kGreen, "the world sprite beside the image"},
@@ -119,10 +130,56 @@ TEST_F(UserInterfaceDrawingTest, ImagesFillTheirRectanglesOnTopOfTheWorldInOrder
         {{30.0f, 75.0f}, kRed, "a disabled group does not fade"},
         {{30.0f, 125.0f}, kBackground, "alpha 0 hides"},
     };
-    for (const Probe& probe : probes) {
-        const auto& pixel = at(frame, probe.screen);
-        EXPECT_TRUE(near(pixel, probe.expected)) << probe.what << ": got " << describe(pixel);
-    }
+    expectProbes(frame, probes);
+}
+
+// A turn about z turns an element about its pivot, its children with it
+// (their places turn about the parent's pivot too), labels as images; the
+// pointer hits what is drawn.
+TEST_F(UserInterfaceDrawingTest, TurnedElementsAreDrawnAndHitTurnedAboutTheirPivot)
+{
+    const auto turned = [&](engine::SceneObject& io_Object, Vector2 i_Centre, float i_Degrees) {
+        auto& rect = *io_Object.GetComponent<engine::RectTransform>();
+        rect.pivot = {0.5f, 0.5f};
+        rect.anchoredPosition = i_Centre;
+        io_Object.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(i_Degrees), engine::math::kForward));
+    };
+    // A bar lying along x, turned upright; its red tip at the right end goes to the top.
+    auto& bar = image("bar", {}, {120.0f, 20.0f}, kGreen);
+    turned(bar.GetSceneObject(), {100.0f, 200.0f}, 90.0f);
+    image("tip", {100.0f, 0.0f}, {20.0f, 20.0f}, kRed, &bar.GetSceneObject());
+    // A child turned back inside the turned bar lies along x again, at the bar's left end (now the bottom).
+    auto& back = image("back", {}, {40.0f, 6.0f}, kBlue, &bar.GetSceneObject());
+    turned(back.GetSceneObject(), {-50.0f, 0.0f}, -90.0f);
+    back.GetSceneObject().GetComponent<engine::RectTransform>()->anchorMin = {0.5f, 0.5f};
+    back.GetSceneObject().GetComponent<engine::RectTransform>()->anchorMax = {0.5f, 0.5f};
+    // A wide label turned a quarter: its ink stands in a column.
+    auto& label = element("label", {}, {160.0f, 40.0f}).AddComponent<engine::TextLabel>();
+    turned(label.GetSceneObject(), {40.0f, 300.0f}, 90.0f);
+    label.SetText("1111111");
+    label.SetFontSize(36);
+    label.SetColor(kRed);
+
+    const engine::Image frame = renderFrame();
+    const Probe probes[] = {
+        {{100.0f, 215.0f}, kGreen, "the turned bar above its pivot"},
+        {{100.0f, 250.0f}, kRed, "its child at the right end, now the top"},
+        {{145.0f, 200.0f}, kBackground, "where the bar lay before the turn"},
+        {{55.0f, 200.0f}, kBackground, "nor its left end"},
+        {{100.0f, 150.0f}, kBlue, "the child turned back lies across the bar's lower end"},
+        {{117.0f, 150.0f}, kBlue, "as wide as it is long"},
+    };
+    expectProbes(frame, probes);
+    EXPECT_GT(inkIn(frame, {20.0f, 220.0f}, {60.0f, 380.0f}), 200) << "the turned label's column";
+    EXPECT_EQ(inkIn(frame, {0.0f, 280.0f}, {20.0f, 320.0f}) + inkIn(frame, {60.0f, 280.0f}, {200.0f, 320.0f}), 0)
+        << "nothing of the label where it lay upright";
+
+    auto& ui = Scene().GetService<engine::UserInterface>();
+    const auto* top = ui.RaycastTop({100.0f, 250.0f});
+    ASSERT_NE(top, nullptr) << "the turned tip is hit";
+    EXPECT_EQ(top->graphic->GetSceneObject().GetName(), "tip");
+    top = ui.RaycastTop({145.0f, 200.0f});
+    EXPECT_TRUE(top == nullptr || top->graphic != &bar) << "not where the bar lay";
 }
 
 TEST_F(UserInterfaceDrawingTest, LabelsDrawTheirGlyphsAlignedInTheirRectangle)
