@@ -46,7 +46,6 @@ engine::Template& slotTemplate(engine::AssetLibrary& io_Assets, const GameData::
         const float height = bar.height - 2.0f * bar.padding;
         rect(io_Root, {0.0f, 0.0f}, {bar.slotWidth, height});
         auto& view = io_Root.AddComponent<LevelGoalView>();
-        const float iconY = (height - bar.iconSize) * 0.5f;
         const auto topPlaced = [](engine::SceneObject& io_Object, engine::Vector2 i_Position, engine::Vector2 i_Size) {
             auto& placed = rect(io_Object, i_Position, i_Size);
             placed.anchorMin = placed.anchorMax = {0.5f, 1.0f};

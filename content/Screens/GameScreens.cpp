@@ -184,34 +184,17 @@ void buildBanner(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameSce
 {
     const ScreenKit::Modal modal = i_Kit.ModalCard(io_Canvas, "Level Start", 560.0f, 120.0f);
     ScreenPanel& banner = modal.screen;
-    engine::SceneObject& card = modal.card;
-    engine::TextLabel& title = modal.title;
     io_Screens.banner = banner;
-    i_Kit.Label(card, "Subtitle", "Collect", 52, kTop, {0.0f, -170.0f}, {800.0f, 70.0f});
-    auto& goals = i_Kit.Object("Goals", card);
-    io_Screens.bannerGoals = goals;
-    ScreenKit::Place(goals, kBottom, {0.0f, 60.0f}, {800.0f, 220.0f});
-    auto& row = goals.AddComponent<engine::HorizontalLayoutGroup>();
-    row.spacing = 30.0f;
-    row.childAlignment = engine::LayoutGroup::eAlignment::MiddleCenter;
-    const ScreenKit* kit = &i_Kit;
-    banner.m_OnShow.BindCall(banner, [kit, &title, &goals, shared = io_Game.shared] {
+    i_Kit.Label(modal.card, "Subtitle", "Collect", 52, kTop, {0.0f, -170.0f}, {800.0f, 70.0f});
+    engine::TextLabel& title = modal.title;
+    banner.m_OnShow.BindCall(banner, [&title, shared = io_Game.shared] {
         title.SetText("Level " + std::to_string(shared->selectedLevel.GetValue() + 1));
-        engine::Scene& scene = goals.GetScene();
-        for (std::size_t i = goals.GetTransform().GetChildCount(); i > 0; --i) {
-            scene.Destroy(goals.GetTransform().GetChild(i - 1).GetSceneObject());
-        }
-        for (const auto& goal : shared->goals.Items) {
-            if (!goal) {
-                continue;
-            }
-            auto& slot = kit->Object("Goal", goals);
-            ScreenKit::Place(slot, kCentre, {0.0f, 0.0f}, {170.0f, 220.0f});
-            kit->Picture(slot, "Icon", goal->GetType()->GetIcon(), kTop, {0.0f, 0.0f}, {130.0f, 130.0f});
-            kit->Label(slot, "Amount", std::to_string(goal->GetRequiredAmount().GetValue()), 60, kBottom, {0.0f, 0.0f},
-                       {170.0f, 80.0f});
-        }
     });
+    const engine::Ref<engine::Sprite> panel = io_Game.goalBar.panel->GetComponent<engine::UIImage>()->GetSprite();
+    auto& look = LevelStartBanner::Dress(i_Kit, banner, modal.card, io_Game.data.goalBar, panel, *io_Game.shared);
+    look.OnGoal.BindCall(banner, [feedback = io_Game.feedback] { feedback->Play("collect"); });
+    io_Screens.bannerLook = look;
+    io_Screens.bannerGoals = look.m_Goals->GetSceneObject();
 }
 
 QuillfenSDK::Toggle& settingToggle(const ScreenKit& i_Kit, engine::SceneObject& io_Card, const std::string& i_Name, float i_Y,

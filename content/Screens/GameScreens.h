@@ -3,6 +3,7 @@
 #include "content/LevelFlow.h"
 #include "content/ScreenData.h"
 #include "content/Screens/ScreenFlow.h"
+#include "content/Screens/LevelStartBanner.h"
 #include "content/Screens/ScreenPanel.h"
 #include "engine/core/Ref.h"
 #include "engine/runtime/Engine.h"
@@ -55,6 +56,7 @@ struct GameScreens {
 
     engine::Ref<ScreenPanel> banner;
     engine::Ref<engine::SceneObject> bannerGoals; // the goals' row, made again for each level
+    engine::Ref<LevelStartBanner> bannerLook;
 
     engine::Ref<ScreenPanel> pausePanel;
     engine::Ref<QuillfenSDK::Button> resume;

@@ -40,6 +40,7 @@ void ScreenPanel::Hide()
     m_Slide.Kill(true);
     // A screen on its way out takes no more touches.
     group.interactable = group.blocksRaycasts = false;
+    m_OnHide.Invoke();
     m_Fade = engine::tween::FadeAlpha(group, 0.0f, m_FadeSeconds).SetUpdate(true).SetEase(engine::Ease::InQuad).OnComplete([this] {
         GetSceneObject().SetActive(false);
         m_OnHidden.Invoke();

@@ -22,6 +22,7 @@ public:
     float m_FadeSeconds = 0.25f;
     engine::CallbackList<> m_OnShown;  // once faded in
     engine::CallbackList<> m_OnShow;   // as it starts to show
+    engine::CallbackList<> m_OnHide;   // as it starts to hide
     engine::CallbackList<> m_OnHidden; // once faded out (the screen is then inactive)
 
     // The card that slides in (optional), at its resting place.

@@ -1,6 +1,7 @@
 #include "content/Autoplayer.h"
 #include "content/Game.h"
 #include "content/Screens/EndPanelLooks.h"
+#include "content/Screens/LevelStartBanner.h"
 #include "engine/runtime/Engine.h"
 #include "support/EngineFixture.h"
 
@@ -251,6 +252,47 @@ TEST_F(GameScreensInPlay, AWinCelebratesAndTheNextLockBurstsOpenLeavingNothingBe
         EXPECT_NEAR(lock.GetLocalScale().x, 1.0f, 0.001f) << "the padlock is whole";
         EXPECT_NEAR(lock.GetSceneObject().GetComponent<engine::UIImage>()->GetColor().a, 1.0f, 0.001f);
     }
+}
+
+// The level's start: the banner's card pops in, then one goal after
+// another (the goal bar's icon and amount, a sound each); as the banner
+// leaves, its card shrinks away under the fade and the clock runs again.
+TEST_F(GameScreensInPlay, TheLevelStartBannerPopsItsGoalsInAndLeavesCleanly)
+{
+    const GameScreens& screens = game->screens;
+    LevelStartBanner& banner = *screens.bannerLook;
+    int sounds = 0;
+    banner.OnGoal.BindCall(*screens.banner, [&sounds] { ++sounds; });
+    RunFrames(30);
+    Tap(*screens.mapButton(0));
+    ASSERT_TRUE(RunUntil([&] { return screens.banner->IsShown(); }));
+    RunFrames(2);
+    EXPECT_LT(banner.m_Card->GetTransform().GetLocalScale().x, 0.95f) << "the card is popping in";
+    const auto slots = banner.GetGoalSlots();
+    const auto& goals = game->shared->goals.Items;
+    ASSERT_EQ(slots.size(), goals.size()) << "one slot per goal of the level";
+    for (const auto& slot : slots) {
+        EXPECT_LT(slot->GetLocalScale().x, 0.5f) << "the goals pop in after the card";
+    }
+    RunFrames(60);
+    EXPECT_NEAR(banner.m_Card->GetTransform().GetLocalScale().x, 1.0f, 0.001f);
+    EXPECT_EQ(sounds, static_cast<int>(goals.size())) << "a sound per goal";
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        EXPECT_NEAR(slots[i]->GetLocalScale().x, 1.0f, 0.001f) << "goal " << i << " has popped in";
+        const auto* icon = slots[i]->GetChild(0).GetSceneObject().GetComponent<engine::UIImage>();
+        const auto* amount = slots[i]->GetChild(1).GetSceneObject().GetComponent<engine::TextLabel>();
+        ASSERT_TRUE(icon && amount);
+        EXPECT_EQ(icon->GetSprite(), goals[i]->GetType()->GetIcon());
+        EXPECT_EQ(amount->GetText(), std::to_string(goals[i]->GetRequiredAmount().GetValue()));
+        EXPECT_EQ(amount->GetFontSize(), game->data.goalBar.fontSize) << "the goal bar's numbers";
+    }
+    EXPECT_EQ(Engine().GetScene().GetClock().GetTimeScale(), 0.0f) << "the clock waits under the banner";
+
+    ASSERT_TRUE(RunUntil([&] { return !screens.banner->IsShown(); }));
+    RunFrames(12); // most of the fade
+    EXPECT_LT(banner.m_Card->GetTransform().GetLocalScale().x, 0.95f) << "the card shrinks away as it fades";
+    ASSERT_TRUE(RunUntil([&] { return !screens.banner->GetSceneObject().IsActiveSelf(); }));
+    EXPECT_EQ(Engine().GetScene().GetClock().GetTimeScale(), 1.0f) << "play goes on";
 }
 
 // A player who taps the next level before the map's win has played out
