@@ -36,7 +36,7 @@ constexpr Option kOptions[] = {
     {"--analytics", "", "print the recorded analytics reports (beside the store) and exit"},
     {"--stats", "", "print resident memory and scene objects at the first, middle and last frame"},
     {"--strength", "NAME", "with --autoplay: the autoplayer's authored strength (default: full)"},
-    {"--screen", "NAME", "open on a screen: map, level-start, play, pause, win, lose or purchase (default: map)"},
+    {"--screen", "NAME", "open on a screen: map, level-start, play, link (play, with --autoplay holding a link), pause, win, lose or purchase (default: map)"},
     {"--safe-area", "INSETS", "test a notched screen: edges hidden in pixels or %, e.g. top=5%,bottom=34 (rotation=90 turns the device)"},
     {"--record", "FILE", "write the session (seed, content digest, every frame's touches) to FILE"},
     {"--replay", "FILE", "play a recorded session back (windowed, or with --headless)"},
@@ -218,6 +218,9 @@ CommandLineOptions CommandLine::Parse(std::span<const std::string_view> i_Argume
         if (given(reportOnly) && options.report.empty()) {
             throw CommandLineError(std::string(reportOnly) + " goes with --report difficulty");
         }
+    }
+    if (options.screen == "link" && !options.autoplay) {
+        throw CommandLineError("--screen link needs --autoplay (the autoplayer holds the link)");
     }
     if (options.verify && options.replay.empty()) {
         throw CommandLineError("--verify goes with --replay FILE");

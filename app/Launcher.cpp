@@ -28,6 +28,9 @@ namespace BrindleLink::App {
 
 namespace {
 
+// The length of the link "--screen link" holds: long enough to show the link's look.
+constexpr int kHeldLinkBalls = 4;
+
 // "1 link", "3 links".
 std::string counted(int i_Count, const std::string& i_Noun)
 {
@@ -241,6 +244,9 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     const Content::CollectTally tally(scene.shared->ballCollected);
     if (options.autoplay) {
         autoplayer = std::make_unique<Content::Autoplayer>(scene, *strength);
+        if (options.screen == "link") {
+            autoplayer->HoldLinkOf(kHeldLinkBalls);
+        }
         if (window) {
             window->SetTouchScript(autoplayer->AsTouchScript());
         } else {

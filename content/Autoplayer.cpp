@@ -287,6 +287,13 @@ void Autoplayer::drag(engine::TouchTracker& io_Touches, float i_Seconds)
     while (m_Next < m_Path.size() && !screenOf(m_Path[m_Next])) {
         ++m_Next;
     }
+    if (m_Next >= m_Path.size() && m_HoldFrom > 0 && m_Path.size() >= static_cast<std::size_t>(m_HoldFrom)) {
+        if (const auto last = screenOf(m_Path.back())) {
+            m_Finger = *last;
+        }
+        io_Touches.Move(kFinger, m_Finger);
+        return;
+    }
     if (m_Next >= m_Path.size()) {
         io_Touches.Up(kFinger, m_Finger);
         m_Pressed = false;

@@ -63,6 +63,11 @@ public:
     // a drag on screen).
     std::vector<engine::Ref<QuillfenSDK::LinkableObject>> PickLink() const;
 
+    // From now on the first link of at least i_Balls balls is held: the
+    // finger stays down on its last ball (following it as it rolls) and the
+    // player does nothing more (a look at a link in progress).
+    void HoldLinkOf(int i_Balls) { m_HoldFrom = i_Balls; }
+
     int GetLinksPlayed() const { return m_LinksPlayed; }
     int GetBoostsUsed() const { return m_BoostsUsed; }
     int GetBoostsBought() const { return m_BoostsBought; }
@@ -96,6 +101,7 @@ private:
     bool m_Pressed = false;
     engine::Vector2 m_Finger{0.0f};
     int m_LinksPlayed = 0;
+    int m_HoldFrom = 0; // 0: every link is released
     engine::Ref<engine::SceneObject> m_TapTarget;
     bool m_TapDown = false;
     engine::Ref<QuillfenSDK::Button> m_Button; // being tapped

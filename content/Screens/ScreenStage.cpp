@@ -8,7 +8,7 @@ namespace BrindleLink::Content {
 
 const std::vector<std::string>& ScreenStage::Names()
 {
-    static const std::vector<std::string> names{"map", "level-start", "play", "pause", "win", "lose", "purchase"};
+    static const std::vector<std::string> names{"map", "level-start", "play", "link", "pause", "win", "lose", "purchase"};
     return names;
 }
 

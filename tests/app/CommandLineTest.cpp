@@ -76,6 +76,7 @@ TEST(CommandLineTest, BadCommandLinesNameTheOption)
         {{"--seed", "1", "--seed", "2"}, "--seed is given more than once"},
         {{"--frames", "3", "--screenshot", "out.jpg"}, "--screenshot: 'out.jpg'"},
         {{"--screenshot", "out.png"}, "--screenshot needs --frames"},
+        {{"--screen", "link"}, "--screen link needs --autoplay"},
         {{"--fast\n--frames\x1b[2J"}, "'--fast\\x0a--frames\\x1b[2J'"},
         {{"--frames", "1\r\n"}, "'1\\x0d\\x0a'"},
         {{"--report", "speed"}, "--report: 'speed' is not a report"},

@@ -144,6 +144,27 @@ TEST_F(FirstLevel, TheAutoplayerCollectsThroughTheRealInputPath)
     EXPECT_TRUE(presses == releases || presses == releases + 1) << "at most one link still being dragged";
 }
 
+// Held for a look at a link in progress: the first link long enough stays
+// linked under the finger, however long the game then runs.
+TEST_F(FirstLevel, TheAutoplayerHoldsALinkWhenAsked)
+{
+    constexpr int kHeld = 4;
+    Autoplayer player(game);
+    player.HoldLinkOf(kHeld);
+    Platform().SetTouchScript(player.AsTouchScript());
+    const auto linked = [&] { return game.linkSystem->m_LinkedObjects->Items.size(); };
+    for (int frame = 0; frame < 60 * 60 && linked() < static_cast<std::size_t>(kHeld); ++frame) {
+        RunFrames(1);
+    }
+    ASSERT_GE(linked(), static_cast<std::size_t>(kHeld)) << "a link of " << kHeld << " within a minute";
+    RunFrames(60);
+    const std::size_t held = linked();
+    RunFrames(240);
+    EXPECT_EQ(linked(), held) << "still held, not released";
+    EXPECT_GE(held, static_cast<std::size_t>(kHeld));
+    EXPECT_EQ(player.GetLinksPlayed(), 0) << "no link was released";
+}
+
 // The link a player would drag: the largest group of one type in reach. A
 // patient player leaves a shorter group to grow while the front is early.
 TEST_F(FirstLevel, TheAutoplayerPicksAGroupOfOneTypeChainedWithinTheRadius)
