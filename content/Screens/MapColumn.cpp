@@ -290,6 +290,7 @@ MapColumn& MapColumn::Build(const ScreenKit& i_Kit, engine::SceneObject& io_Scre
     column.m_Line = progress;
     column.m_PlayedTemplate = levelButton(i_Kit, io_Game, look, art, select, open, nullptr, "Map Played Level Button");
     column.m_Played = playedRect;
+    column.m_LevelsBehind = i_Data.mapLevelsBehind;
     column.m_PlayedLine = playedLine;
     column.m_Content = contentRect;
     column.m_Viewport = viewRect;
@@ -322,8 +323,9 @@ engine::Ref<LevelDataView> MapColumn::GetButton(int i_Level) const
             return view;
         }
     }
-    if (i_Level >= 0 && static_cast<std::size_t>(i_Level) < m_PlayedButtons.size()) {
-        return m_PlayedButtons[static_cast<std::size_t>(i_Level)];
+    const int played = i_Level - m_FirstPlayed;
+    if (played >= 0 && static_cast<std::size_t>(played) < m_PlayedButtons.size()) {
+        return m_PlayedButtons[static_cast<std::size_t>(played)];
     }
     return {};
 }
@@ -349,7 +351,8 @@ void MapColumn::Refresh()
     const int current = std::max(0, QuillfenSDK::RequiredReference(m_Levels, *this, "m_Levels").m_SelectedLevelIndex->GetValue());
     const bool glide = std::exchange(m_GlideNext, false);
     m_Chain->RefreshChain();
-    // The played levels under the chain, level 1 at the bottom.
+    // The latest played levels under the chain, the oldest shown at the
+    // bottom: a long career does not grow the map without end.
     engine::Scene& scene = GetScene();
     for (const auto& button : m_PlayedButtons) {
         if (button) {
@@ -357,10 +360,11 @@ void MapColumn::Refresh()
         }
     }
     m_PlayedButtons.clear();
-    for (int level = 0; level < current; ++level) {
+    m_FirstPlayed = std::max(0, current - m_LevelsBehind);
+    for (int level = m_FirstPlayed; level < current; ++level) {
         auto& view = scene.Instantiate(engine::ComponentTemplate<LevelDataView>(*m_PlayedTemplate), &m_Played->GetSceneObject());
         view.GetComponent<engine::RectTransform>()->anchoredPosition = {
-            0.0f, m_Look.spacing + m_Look.nodeSize * 0.5f + static_cast<float>(level) * rowHeight()};
+            0.0f, m_Look.spacing + m_Look.nodeSize * 0.5f + static_cast<float>(level - m_FirstPlayed) * rowHeight()};
         view.Init(level);
         m_PlayedButtons.emplace_back(view);
     }

@@ -53,6 +53,7 @@ public:
     engine::CallbackList<int> m_OnReplay;
 
     ScreenData::MapLook m_Look;
+    int m_LevelsBehind = 0; // the latest played levels shown below the chain; older ones scroll out of the map
     engine::Ref<engine::RectTransform> m_Scenery; // the clouds and sparkles beside the road
     engine::Ref<engine::Sprite> m_Cloud;
     engine::Ref<engine::Sprite> m_Sparkle;
@@ -80,7 +81,8 @@ private:
     void placeScenery(int i_Rows);
     float rowHeight() const { return m_Look.nodeSize + m_Look.spacing; }
 
-    std::vector<engine::Ref<QuillfenSDK::LevelDataView>> m_PlayedButtons;
+    std::vector<engine::Ref<QuillfenSDK::LevelDataView>> m_PlayedButtons; // from level m_FirstPlayed up
+    int m_FirstPlayed = 0;
     bool m_Celebrating = false;
     bool m_GlideNext = false; // the next refresh glides to the current level (once the win has played)
     engine::Tween m_Glide;

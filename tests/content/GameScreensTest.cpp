@@ -2,6 +2,7 @@
 #include "content/Game.h"
 #include "content/Screens/EndPanelLooks.h"
 #include "content/Screens/LevelStartBanner.h"
+#include "content/Screens/MapColumn.h"
 #include "engine/runtime/Engine.h"
 #include "support/EngineFixture.h"
 
@@ -252,6 +253,32 @@ TEST_F(GameScreensInPlay, AWinCelebratesAndTheNextLockBurstsOpenLeavingNothingBe
         EXPECT_NEAR(lock.GetLocalScale().x, 1.0f, 0.001f) << "the padlock is whole";
         EXPECT_NEAR(lock.GetSceneObject().GetComponent<engine::UIImage>()->GetColor().a, 1.0f, 0.001f);
     }
+}
+
+// A long career keeps the map's size: only the latest played levels are
+// shown under the current one, so the map grows no further with each win.
+TEST_F(GameScreensInPlay, TheMapShowsOnlyTheLatestPlayedLevels)
+{
+    const GameScreens& screens = game->screens;
+    RunFrames(2);
+    MapColumn& column = *screens.map->GetSceneObject().GetComponentsInChildren<MapColumn>().at(0);
+    const int behind = game->screenData.mapLevelsBehind;
+    ASSERT_GT(behind, 0);
+    const auto reach = [&](int i_Level) {
+        game->levels->m_SelectedLevelIndex->SetValue(i_Level);
+        column.Refresh();
+        RunFrames(2);
+    };
+    reach(behind + 15);
+    EXPECT_FALSE(screens.mapButton(14)) << "older played levels are off the map";
+    for (int level = 15; level < behind + 15; ++level) {
+        EXPECT_TRUE(screens.mapButton(level) && screens.mapButton(level)->GetLevelIndex() == level) << level;
+    }
+    ASSERT_TRUE(screens.mapButton(behind + 15));
+    EXPECT_TRUE(screens.mapButton(behind + 15)->IsSelected()) << "the current level above them";
+    const std::size_t objects = Engine().GetScene().GetObjectCount();
+    reach(behind + 40);
+    EXPECT_EQ(Engine().GetScene().GetObjectCount(), objects);
 }
 
 // The level's start: the banner's card pops in, then one goal after
