@@ -19,6 +19,7 @@
 #include "engine/data/JsonNode.h"
 #include "sdk/Scripts/Collections/Scriptable_Collections/SceneObjectFloatPairScriptableCollection.h"
 #include "sdk/Scripts/Events/Event_Listener/EventListener.h"
+#include "sdk/Scripts/Extensions/ListExtensions.h"
 #include "sdk/Scripts/Events/Event_Listener/TypeVector3EventListener.h"
 #include "sdk/Scripts/Scriptable_Collection_Listeners/LinkableObjectScriptableCollectionListener.h"
 #include "sdk/Scripts/Setters/Runtime_Variable_Setter/TransformRuntimeScriptableVariableSetter.h"
@@ -396,6 +397,8 @@ void nameBoosts(engine::AssetLibrary& io_Assets, const ScreenData& i_Screens, Bo
 GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_DataFolder,
                     const std::filesystem::path& i_SoundFolder)
 {
+    // The toolkit's shuffles follow the run's seed, not the games before it.
+    QuillfenSDK::ListExtensions::Seed(io_Engine.GetRandom().GetSeed());
     GameScene game;
     game.data = GameData::Load(i_DataFolder);
     const GameData& data = game.data;

@@ -9,9 +9,15 @@ namespace engine {
 // and the same input plays the same game.
 class Random {
 public:
-    explicit Random(std::uint32_t i_Seed = 0) : m_Generator(i_Seed) {}
+    explicit Random(std::uint32_t i_Seed = 0) : m_Generator(i_Seed), m_Seed(i_Seed) {}
 
-    void Seed(std::uint32_t i_Seed) { m_Generator.seed(i_Seed); }
+    void Seed(std::uint32_t i_Seed)
+    {
+        m_Generator.seed(i_Seed);
+        m_Seed = i_Seed;
+    }
+    // The seed last given: what other generators of the run start from.
+    std::uint32_t GetSeed() const { return m_Seed; }
 
     // Integer in [i_Min, i_MaxExclusive); i_Min when the range is empty.
     int Range(int i_Min, int i_MaxExclusive);
@@ -22,6 +28,7 @@ public:
 
 private:
     std::mt19937 m_Generator;
+    std::uint32_t m_Seed;
 };
 
 } // namespace engine

@@ -24,3 +24,12 @@ for entry in levels:
 print(f"report: {len(levels)} levels, strengths {', '.join(names)}")
 PY
 [ "$(wc -l < "$out/report.csv")" -eq $((1 + 10 * 2)) ] || { echo "report.csv should have a row per level and strength"; exit 1; }
+# A trial's result is its seed's, not its worker's: the first three levels
+# played on one process, after no other trials, come out as above.
+"$game" --report difficulty --runs 2 --levels 3 --jobs 1 --out "$out/alone" 2>/dev/null
+/usr/bin/python3 - "$out/report.json" "$out/alone/report.json" <<'PY'
+import json, sys
+shared, alone = (json.load(open(path))["levels"] for path in sys.argv[1:])
+assert shared[:3] == alone, (shared[:3], alone)
+print("report: the first three levels alike on two processes and on one")
+PY

@@ -1,5 +1,8 @@
 #include "content/LevelTrial.h"
+#include "sdk/Scripts/Extensions/ListExtensions.h"
 #include "support/EngineFixture.h"
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -25,17 +28,20 @@ TEST(LevelTrials, TheFullStrengthAutoplayerWinsTheFirstFiveLevels)
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path())) << "each trial's store is gone";
 }
 
-// A trial is its seed's: the same play gives the same result, to the frame.
+// A trial is its seed's: the same play gives the same result, to the frame,
+// whatever the process shuffled before it (trials share worker processes).
 TEST(LevelTrials, TheSameSeedPlaysTheSameTrial)
 {
     testsupport::TempDirectory folder;
     const GameData data = GameData::Load(GameData::DefaultFolder());
     LevelTrial trial;
-    trial.level = 7;
+    trial.level = 8; // a level where the shuffles decide how long it lasts
     trial.seed = 3;
-    trial.strength = data.players.back();
+    trial.strength = data.players.front();
     trial.folder = folder.Path();
     const auto first = trial.Play();
+    std::vector<int> drawnBefore(1000);
+    QuillfenSDK::ListExtensions::Shuffle(drawnBefore);
     const auto second = trial.Play();
     EXPECT_EQ(first.won, second.won);
     EXPECT_EQ(first.seconds, second.seconds);

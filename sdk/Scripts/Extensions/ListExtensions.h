@@ -23,9 +23,14 @@ public:
         }
     }
 
+    // Restarts the generator: a game calls it with its run's seed when it
+    // starts, so two games with the same seed in one process (trials, a
+    // replay beside its recording) shuffle alike.
+    static void Seed(std::uint32_t i_Seed) { rng().seed(i_Seed); }
+
 private:
     // One generator for the whole program, made on first use. The fixed seed
-    // keeps a headless run with the same input replayable.
+    // keeps a run that never seeds it replayable.
     static std::mt19937& rng()
     {
         static std::mt19937 s_Generator(0x5eed'1157u);
