@@ -2,6 +2,7 @@
 
 #include "content/Art.h"
 #include "content/GameScene.h"
+#include "content/Screens/FullBleed.h"
 #include "content/Screens/Pulse.h"
 #include "content/Screens/ScreenArt.h"
 #include "content/Screens/ScreenBurst.h"
@@ -193,12 +194,12 @@ MapColumn& MapColumn::Build(const ScreenKit& i_Kit, engine::SceneObject& io_Scre
     auto& open = assets.Create<QuillfenSDK::Event>("Map Open Level");
     const MapArt art = mapArt(assets);
 
-    // The sky behind everything on the map.
+    // The sky behind everything on the map, under a notch too.
     auto& sky = i_Kit.Picture(io_Screen, "Sky",
                               &assets.Create<engine::Sprite>("Map Sky", ScreenArt::Sky(270, 585, look.skyTop, look.skyBottom)),
                               {0.5f, 0.5f}, {0.0f, 0.0f}, {0.0f, 0.0f});
     sky.SetPreserveAspect(false);
-    sky.GetComponent<engine::RectTransform>()->Stretch();
+    sky.GetSceneObject().AddComponent<FullBleed>();
     sky.GetTransform().SetSiblingIndex(0);
 
     auto& viewport = i_Kit.Object("Levels", io_Screen);
