@@ -100,6 +100,11 @@ std::vector<std::pair<double, Ball>> Autoplayer::seenBalls() const
 
 std::vector<Ball> Autoplayer::PickLink() const
 {
+    return linkOf(bestGroup());
+}
+
+std::vector<Ball> Autoplayer::bestGroup() const
+{
     const std::vector<std::pair<double, Ball>> seen = seenBalls();
     const float radius = m_Game.shared->linkRadius.GetValue();
     const float radiusSquared = radius * radius;
@@ -137,18 +142,25 @@ std::vector<Ball> Autoplayer::PickLink() const
             }
         }
     }
-    if (best.empty()) {
+    return best;
+}
+
+std::vector<Ball> Autoplayer::linkOf(std::vector<Ball> i_Group) const
+{
+    if (i_Group.empty()) {
         return {};
     }
+    const std::vector<std::pair<double, Ball>> seen = seenBalls();
+    const float radius = m_Game.shared->linkRadius.GetValue();
     // A patient player lets short groups grow while the chain's front is far from the end.
     double leading = 0.0;
     for (const auto& [at, ball] : seen) {
         leading = std::max(leading, at);
     }
-    if (static_cast<int>(best.size()) < m_Strength.waitForLink && leading < m_Strength.waitWhileFrontBefore) {
+    if (static_cast<int>(i_Group.size()) < m_Strength.waitForLink && leading < m_Strength.waitWhileFrontBefore) {
         return {};
     }
-    return dragOrder(std::move(best), radiusSquared);
+    return dragOrder(std::move(i_Group), radius * radius);
 }
 
 namespace {
@@ -206,7 +218,7 @@ void Autoplayer::pressBoost(QuillfenSDK::BrindleLink::BoostBase& io_Boost)
     m_Button = m_Game.screens.BoostButtonOf(io_Boost);
 }
 
-bool Autoplayer::tryBoost()
+bool Autoplayer::tryBoost(bool i_GroupOnScreen)
 {
     if (!m_Strength.useBoosts) {
         return false;
@@ -224,7 +236,8 @@ bool Autoplayer::tryBoost()
             chosen = &powers.bomb;
         }
     }
-    if (!chosen && m_Path.empty() && canSelect(powers.shuffle) && m_Game.shared->trackObjects.GetItemCount() > 0) {
+    if (!chosen && !i_GroupOnScreen && canSelect(powers.shuffle) &&
+        static_cast<int>(m_Game.shared->trackObjects.GetItemCount()) >= kShuffleBalls) {
         chosen = &powers.shuffle; // selecting is using: no target
     }
     if (!chosen) {
@@ -265,8 +278,10 @@ void Autoplayer::press(engine::TouchTracker& io_Touches)
         pressBoost(*waiting);
         return;
     }
-    m_Path = PickLink();
-    if (tryBoost()) {
+    std::vector<Ball> group = bestGroup();
+    const bool groupOnScreen = !group.empty();
+    m_Path = linkOf(std::move(group));
+    if (tryBoost(groupOnScreen)) {
         return;
     }
     const std::optional<engine::Vector2> first = m_Path.empty() ? std::nullopt : screenOf(m_Path.front());

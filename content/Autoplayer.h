@@ -22,8 +22,9 @@ namespace BrindleLink::Content {
 // frames each, following the balls as they roll, and lifts. Boosts help
 // where a link does not: the hammer on the leading ball once it nears the
 // end of the track, the bomb on a cluster that holds at least one ball
-// more than the best link (and at least kBombCluster), and when no link is
-// on screen the shuffle: it taps the boost's button in the boost row, then
+// more than the best link (and at least kBombCluster), and the shuffle when
+// no group of a link's length is on screen (not merely one it lets grow)
+// and the track holds at least kShuffleBalls balls to mix: it taps the boost's button in the boost row, then
 // its target. Around the levels it goes through the screens by taps too: the
 // current level on the map, continue after a win, retry after a loss, and on
 // the purchase page (opened by a boost button without uses) it buys a pack
@@ -44,6 +45,8 @@ public:
     static constexpr double kFrontWeight = 3.0;
     // Balls within the bomb's reach that make a press worth a bomb.
     static constexpr int kBombCluster = 4;
+    // Balls on the track that make a shuffle worth it (fewer hardly mix).
+    static constexpr int kShuffleBalls = 10;
 
     // Full strength: the first authored strength.
     explicit Autoplayer(const GameScene& i_Game) : Autoplayer(i_Game, i_Game.data.players.front()) {}
@@ -76,6 +79,10 @@ public:
 private:
     // The balls it takes in (on screen, and within the look-ahead), with their path positions.
     std::vector<std::pair<double, engine::Ref<QuillfenSDK::LinkableObject>>> seenBalls() const;
+    // The best group of a link's length on screen (empty: none), unordered.
+    std::vector<engine::Ref<QuillfenSDK::LinkableObject>> bestGroup() const;
+    // The group as a drag, unless its player lets it grow first (empty then).
+    std::vector<engine::Ref<QuillfenSDK::LinkableObject>> linkOf(std::vector<engine::Ref<QuillfenSDK::LinkableObject>> i_Group) const;
     // The button a screen asks for now (none while playing or waiting).
     engine::Ref<QuillfenSDK::Button> screenButton();
     void pressBoost(QuillfenSDK::BrindleLink::BoostBase& io_Boost);
@@ -86,7 +93,7 @@ private:
     void tap(engine::TouchTracker& io_Touches);
     void tapButton(engine::TouchTracker& io_Touches);
     // Selects a boost that helps now (and aims its tap); false when none does.
-    bool tryBoost();
+    bool tryBoost(bool i_GroupOnScreen);
     bool canSelect(const QuillfenSDK::BrindleLink::BoostBase& i_Boost) const;
     engine::Ref<engine::SceneObject> leadingBallInDanger() const;
     // The ball at the centre of the most balls within the bomb's reach, if they are at least i_AtLeast.
