@@ -12,6 +12,7 @@
 #include "engine/storage/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Layout/HorizontalLayoutGroup.h"
 #include "sdk/Scripts/Other/IntDevider.h"
@@ -31,6 +32,7 @@
 #include "sdk/Scripts/UI/Views/Scriptable_Variable_Views/StringScriptableVariableView.h"
 
 #include <string>
+#include <vector>
 
 namespace BrindleLink::Content {
 
@@ -49,6 +51,8 @@ constexpr Vector2 kTopRight{1.0f, 1.0f};
 // Where the top row of every screen sits under the screen's top edge (the
 // safe area's fitting moves the whole screen down by a notch).
 constexpr float kTopRow = -40.0f;
+// The play screen's controls' opacity under an end panel.
+constexpr float kStoodBack = 0.35f;
 
 // The coins: the coin and the amount, in a rounded inset.
 engine::RectTransform& coinCounter(const ScreenKit& i_Kit, engine::SceneObject& io_Parent, IntScriptableResource& i_Coins,
@@ -145,8 +149,9 @@ engine::Template& boostButtonTemplate(const ScreenKit& i_Kit, SharedAssets& io_S
     });
 }
 
-void buildHud(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameScene& io_Game, GameScreens& io_Screens,
-              TransformRuntimeScriptableVariable& o_CoinTarget)
+// The play screen; returns its controls (pause, the boost row), which stand back under an end panel.
+std::vector<engine::Ref<engine::CanvasGroup>> buildHud(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameScene& io_Game,
+                                                       GameScreens& io_Screens, TransformRuntimeScriptableVariable& o_CoinTarget)
 {
     ScreenPanel& hud = i_Kit.Screen(io_Canvas, "Play", false);
     engine::SceneObject& root = hud.GetSceneObject();
@@ -177,6 +182,20 @@ void buildHud(const ScreenKit& i_Kit, engine::SceneObject& io_Canvas, GameScene&
     spawner.m_Template = engine::ComponentTemplate<BoostButton>(boostButtonTemplate(i_Kit, *io_Game.shared));
     spawner.m_Buttons = assets.Create<BoostButtonRuntimeScriptableCollection>("Boost Buttons");
     io_Screens.boostButtons = spawner.m_Buttons;
+    return {&io_Screens.pause->GetSceneObject().AddComponent<engine::CanvasGroup>(), &row.AddComponent<engine::CanvasGroup>()};
+}
+
+// While i_Panel (a level's end) shows, the play screen's controls under its
+// dimmer are dimmed further, so only the panel's buttons look touchable.
+void standBackUnder(ScreenPanel& io_Panel, const std::vector<engine::Ref<engine::CanvasGroup>>& i_Controls)
+{
+    const auto setAlpha = [i_Controls](float i_Alpha) {
+        for (const auto& group : i_Controls) {
+            group->alpha = i_Alpha;
+        }
+    };
+    io_Panel.m_OnShow.BindCall(io_Panel, [setAlpha] { setAlpha(kStoodBack); });
+    io_Panel.m_OnHidden.BindCall(io_Panel, [setAlpha] { setAlpha(1.0f); });
 }
 
 // The banner a level starts with: its number and its goals (icon and amount).
@@ -447,11 +466,13 @@ GameScreens GameScreens::Build(engine::Engine& io_Engine, const ScreenData& i_Da
         flow.m_SlowDown = slow;
 
         buildMap(kit, io_Root, i_Data, io_Game, screens);
-        buildHud(kit, io_Root, io_Game, screens, coinTarget);
+        const auto controls = buildHud(kit, io_Root, io_Game, screens, coinTarget);
         buildBanner(kit, io_Root, io_Game, screens);
         buildPause(kit, io_Root, io_Game, screens);
         buildWin(kit, io_Root, i_Data, io_Game, screens, coinTarget);
         buildLose(kit, io_Root, io_Game, screens);
+        standBackUnder(*screens.win, controls);
+        standBackUnder(*screens.lose, controls);
         buildPurchase(kit, io_Root, i_Data, io_Game, screens);
         for (const auto& screen : screens.All()) {
             screen->m_FadeSeconds = i_Data.fadeSeconds;

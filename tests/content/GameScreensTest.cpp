@@ -4,6 +4,7 @@
 #include "content/Screens/LevelStartBanner.h"
 #include "content/Screens/MapColumn.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Graphic.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,37 @@ TEST_F(GameScreensInPlay, APurchaseChangesCoinsAndUsesTogether)
 
 // The pause panel stops the game clock; its toggles switch sound, music and
 // haptics off, and they stay off after the engine restarts.
+// Under either end panel the play screen's controls stand back alike, and
+// they are themselves again once the level is played anew.
+TEST_F(GameScreensInPlay, TheControlsStandBackUnderEitherEndPanel)
+{
+    const GameScreens& screens = game->screens;
+    const auto controlsAlpha = [&] {
+        const auto* hammer = screens.BoostButtonOf(game->powers->hammer)->GetComponent<engine::Graphic>();
+        return std::make_pair(screens.pause->GetComponent<engine::Graphic>()->GetGroupAlpha(), hammer->GetGroupAlpha());
+    };
+    const auto playing = [&] {
+        return game->levels->IsPlaying() && screens.hud->IsReady() && !screens.banner->IsShown() &&
+               !screens.lose->GetSceneObject().IsActiveSelf();
+    };
+    RunFrames(30);
+    Tap(*screens.mapButton(0));
+    ASSERT_TRUE(RunUntil(playing));
+    EXPECT_EQ(controlsAlpha(), std::make_pair(1.0f, 1.0f)) << "in play";
+    game->levels->Fail();
+    ASSERT_TRUE(RunUntil([&] { return screens.lose->IsReady(); }));
+    const auto underLose = controlsAlpha();
+    EXPECT_LT(underLose.first, 0.5f);
+    EXPECT_EQ(underLose.first, underLose.second) << "the pause button and the boost row alike";
+
+    Tap(*screens.retry);
+    ASSERT_TRUE(RunUntil(playing));
+    EXPECT_EQ(controlsAlpha(), std::make_pair(1.0f, 1.0f)) << "after a retry";
+    game->levels->Complete();
+    ASSERT_TRUE(RunUntil([&] { return screens.win->IsReady(); }));
+    EXPECT_EQ(controlsAlpha(), underLose) << "the win panel dims them as the lose panel does";
+}
+
 TEST_F(GameScreensInPlay, SettingsSwitchedOffStayOffAfterARestart)
 {
     const GameScreens& screens = game->screens;
