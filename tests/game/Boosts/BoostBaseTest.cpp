@@ -4,6 +4,7 @@
 #include "Project_Specific/Scripts/Runtime_Scriptable_Variable_Accessors/BoostRuntimeScriptableVariableAccessor.h"
 #include "Project_Specific/Scripts/Runtime_Scriptable_Variable_Listeners/BoostRuntimeScriptableVariableListener.h"
 
+#include "game/support/BoostPageVariables.h"
 #include "support/CallLog.h"
 #include "support/EngineFixture.h"
 
@@ -25,17 +26,11 @@ public:
     void FinishEffect() { Use(); }
 };
 
-class Boosts : public testsupport::EngineTest {
+class Boosts : public testsupport::EngineTest, protected testsupport::BoostPageVariables {
 protected:
+    Boosts() : BoostPageVariables(Engine().GetAssets()) {}
+
     engine::AssetLibrary& assets = Engine().GetAssets();
-    BoostRuntimeScriptableVariable& selected = assets.Create<BoostRuntimeScriptableVariable>("selected");
-    StringRuntimeScriptableVariable& pageName = assets.Create<StringRuntimeScriptableVariable>("page name");
-    StringRuntimeScriptableVariable& pageDescription = assets.Create<StringRuntimeScriptableVariable>("page description");
-    IntRuntimeScriptableVariable& pagePrice = assets.Create<IntRuntimeScriptableVariable>("page price");
-    IntRuntimeScriptableVariable& pageAmount = assets.Create<IntRuntimeScriptableVariable>("page amount");
-    SpriteRuntimeScriptableVariable& pageIcon = assets.Create<SpriteRuntimeScriptableVariable>("page icon");
-    BoostRuntimeScriptableVariable& pageBoost = assets.Create<BoostRuntimeScriptableVariable>("page boost");
-    Event& openPage = assets.Create<Event>("open page");
     engine::Sprite& icon = assets.Create<engine::Sprite>("hammer icon", engine::Image(2, 2));
     ManualBoost& a = make("hammer", 1);
     ManualBoost& b = make("bomb", 2);
@@ -53,15 +48,8 @@ protected:
         boost.RemainingUses.SetValue(i_Uses);
         boost.PurchasePrice = 90;
         boost.PurchaseAmount = 3;
-        boost.m_SelectedBoost = selected;
         boost.m_BoostPurchaseDescription = "smashes one ball";
-        boost.m_PurchaseBoostName = pageName;
-        boost.m_PurchaseBoostDescription = pageDescription;
-        boost.m_PurchaseBoostPrice = pagePrice;
-        boost.m_PurchaseBoostAmount = pageAmount;
-        boost.m_PurchaseBoostIcon = pageIcon;
-        boost.m_PurchaseBoost = pageBoost;
-        boost.m_OpenBoostPurchasePageEvent = openPage;
+        Wire(boost);
         return boost;
     }
 

@@ -29,6 +29,7 @@
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/StringRuntimeScriptableVariable.h"
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/TransformRuntimeScriptableVariable.h"
 
+#include "game/support/BoostPageVariables.h"
 #include "support/CallLog.h"
 #include "support/EngineFixture.h"
 #include "support/UiRig.h"
@@ -48,10 +49,11 @@ class IdleBoost : public QuillfenSDK::BrindleLink::BoostBase {};
 // level's); a page whose buy button sits at (400, 1000) with the reason
 // label; the flying icon from the page to the button. Nothing exists in the
 // scene until Build.
-struct BoostShop {
+struct BoostShop : BoostPageVariables {
     using BoostBase = QuillfenSDK::BrindleLink::BoostBase;
 
-    explicit BoostShop(engine::Engine& io_Engine) : assets(io_Engine.GetAssets()), scene(io_Engine.GetScene())
+    explicit BoostShop(engine::Engine& io_Engine)
+        : BoostPageVariables(io_Engine.GetAssets()), assets(io_Engine.GetAssets()), scene(io_Engine.GetScene())
     {
         coins.RemainingAmount.AutoSave = true;
         coins.RemainingAmount.SaveKey = "coins";
@@ -72,15 +74,8 @@ struct BoostShop {
         boost.PurchasePrice = 100;
         boost.PurchaseAmount = 3;
         boost.UnlockLevel = i_UnlockLevel;
-        boost.m_SelectedBoost = selected;
         boost.m_BoostPurchaseDescription = "about " + i_Name;
-        boost.m_PurchaseBoostName = pageName;
-        boost.m_PurchaseBoostDescription = pageDescription;
-        boost.m_PurchaseBoostPrice = pagePrice;
-        boost.m_PurchaseBoostAmount = pageAmount;
-        boost.m_PurchaseBoostIcon = pageIcon;
-        boost.m_PurchaseBoost = pageBoost;
-        boost.m_OpenBoostPurchasePageEvent = openPage;
+        Wire(boost);
         return boost;
     }
 
@@ -165,17 +160,6 @@ struct BoostShop {
 
     engine::AssetLibrary& assets;
     engine::Scene& scene;
-    QuillfenSDK::BrindleLink::BoostRuntimeScriptableVariable& selected =
-        assets.Create<QuillfenSDK::BrindleLink::BoostRuntimeScriptableVariable>("selected boost");
-    QuillfenSDK::StringRuntimeScriptableVariable& pageName = assets.Create<QuillfenSDK::StringRuntimeScriptableVariable>("page name");
-    QuillfenSDK::StringRuntimeScriptableVariable& pageDescription =
-        assets.Create<QuillfenSDK::StringRuntimeScriptableVariable>("page description");
-    QuillfenSDK::IntRuntimeScriptableVariable& pagePrice = assets.Create<QuillfenSDK::IntRuntimeScriptableVariable>("page price");
-    QuillfenSDK::IntRuntimeScriptableVariable& pageAmount = assets.Create<QuillfenSDK::IntRuntimeScriptableVariable>("page amount");
-    QuillfenSDK::SpriteRuntimeScriptableVariable& pageIcon = assets.Create<QuillfenSDK::SpriteRuntimeScriptableVariable>("page icon");
-    QuillfenSDK::BrindleLink::BoostRuntimeScriptableVariable& pageBoost =
-        assets.Create<QuillfenSDK::BrindleLink::BoostRuntimeScriptableVariable>("page boost");
-    QuillfenSDK::Event& openPage = assets.Create<QuillfenSDK::Event>("open purchase page");
     QuillfenSDK::BrindleLink::BoostEvent& purchased = assets.Create<QuillfenSDK::BrindleLink::BoostEvent>("boost purchased");
     QuillfenSDK::IntScriptableResource& coins = assets.Create<QuillfenSDK::IntScriptableResource>("coins");
     QuillfenSDK::IntRuntimeScriptableVariable& reachedLevel = assets.Create<QuillfenSDK::IntRuntimeScriptableVariable>("level index");
