@@ -14,6 +14,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UITweens.h"
 #include "engine/ui/Layout/HorizontalLayoutGroup.h"
 #include "sdk/Scripts/Other/IntDevider.h"
 #include "sdk/Scripts/Spawners/IntScriptableResourceFeedbackSpawner.h"
@@ -186,16 +187,18 @@ std::vector<engine::Ref<engine::CanvasGroup>> buildHud(const ScreenKit& i_Kit, e
 }
 
 // While i_Panel (a level's end) shows, the play screen's controls under its
-// dimmer are dimmed further, so only the panel's buttons look touchable.
+// dimmer are dimmed further, so only the panel's buttons look touchable. They
+// fade with the panel, on real time like it, so neither step is a jump.
 void standBackUnder(ScreenPanel& io_Panel, const std::vector<engine::Ref<engine::CanvasGroup>>& i_Controls)
 {
-    const auto setAlpha = [i_Controls](float i_Alpha) {
+    const auto fadeTo = [i_Controls, &io_Panel](float i_Alpha) {
         for (const auto& group : i_Controls) {
-            group->alpha = i_Alpha;
+            engine::tween::KillTweensOf(*group);
+            engine::tween::FadeAlpha(*group, i_Alpha, io_Panel.m_FadeSeconds).SetUpdate(true).SetEase(engine::Ease::OutQuad);
         }
     };
-    io_Panel.m_OnShow.BindCall(io_Panel, [setAlpha] { setAlpha(kStoodBack); });
-    io_Panel.m_OnHidden.BindCall(io_Panel, [setAlpha] { setAlpha(1.0f); });
+    io_Panel.m_OnShow.BindCall(io_Panel, [fadeTo] { fadeTo(kStoodBack); });
+    io_Panel.m_OnHide.BindCall(io_Panel, [fadeTo] { fadeTo(1.0f); });
 }
 
 // The banner a level starts with: its number and its goals (icon and amount).

@@ -151,8 +151,9 @@ TEST_F(GameScreensInPlay, APurchaseChangesCoinsAndUsesTogether)
 
 // The pause panel stops the game clock; its toggles switch sound, music and
 // haptics off, and they stay off after the engine restarts.
-// Under either end panel the play screen's controls stand back alike, and
-// they are themselves again once the level is played anew.
+// Under either end panel the play screen's controls stand back alike, fading
+// with the panel rather than jumping, and they are themselves again once the
+// level is played anew.
 TEST_F(GameScreensInPlay, TheControlsStandBackUnderEitherEndPanel)
 {
     const GameScreens& screens = game->screens;
@@ -169,8 +170,13 @@ TEST_F(GameScreensInPlay, TheControlsStandBackUnderEitherEndPanel)
     ASSERT_TRUE(RunUntil(playing));
     EXPECT_EQ(controlsAlpha(), std::make_pair(1.0f, 1.0f)) << "in play";
     game->levels->Fail();
+    ASSERT_TRUE(RunUntil([&] { return screens.lose->IsShown(); }));
+    RunFrames(2);
+    const auto fading = controlsAlpha();
     ASSERT_TRUE(RunUntil([&] { return screens.lose->IsReady(); }));
     const auto underLose = controlsAlpha();
+    EXPECT_GT(fading.first, underLose.first) << "on its way down, not there at once";
+    EXPECT_LT(fading.first, 1.0f) << "on its way down";
     EXPECT_LT(underLose.first, 0.5f);
     EXPECT_EQ(underLose.first, underLose.second) << "the pause button and the boost row alike";
 
