@@ -1,5 +1,6 @@
 #include "content/Screens/EndPanelLooks.h"
 
+#include "content/Screens/FullBleed.h"
 #include "content/Screens/ScreenArt.h"
 #include "content/Screens/ScreenKit.h"
 #include "engine/render/ProceduralArt.h"
@@ -62,9 +63,11 @@ WinCelebration& WinCelebration::Dress(const ScreenKit& i_Kit, ScreenPanel& io_Pa
         auto& star = i_Kit.Picture(io_Card, "Star", i_Kit.star, {0.5f, 1.0f}, {offset * 215.0f, middle ? 205.0f : 150.0f}, {size, size});
         celebration.m_Stars.emplace_back(&star.GetTransform());
     }
-    // The confetti over everything on the panel.
+    // The confetti over everything on the panel, and over the whole window:
+    // under a notch it flies on past the safe area the panel is fitted to.
     auto& confetti = i_Kit.Object("Confetti", root);
     ScreenKit::Fill(confetti);
+    confetti.AddComponent<FullBleed>();
     auto& burst = confetti.AddComponent<ScreenBurst>();
     burst.m_Settings = i_Look.confetti.settings;
     burst.m_Colors = i_Look.confetti.colors;

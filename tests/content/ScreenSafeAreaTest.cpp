@@ -3,7 +3,6 @@
 #include "engine/scene/SafeAreaInsets.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/TextLabel.h"
-#include "engine/ui/UIImage.h"
 #include "sdk/Scripts/UI/Buttons/Base/Button.h"
 #include "support/EngineFixture.h"
 
@@ -94,25 +93,33 @@ TEST_P(ScreensOnACoveredScreen, KeepEverythingReadOrTouchedInTheSafeArea)
     EXPECT_EQ(TakeFaults(), std::vector<std::string>{});
 }
 
-// While the content keeps clear of the notch, the map's sky does not: a
-// plain strip above it would show where the sky stops.
-TEST_P(ScreensOnACoveredScreen, LetTheMapsSkyFillTheWholeWindow)
+// While the content keeps clear of the notch, the backdrops do not: a plain
+// strip above the map's sky would show where it stops, and the win panel's
+// confetti would vanish at an invisible line.
+TEST_P(ScreensOnACoveredScreen, LetTheBackdropsFillTheWholeWindow)
 {
-    Open("map");
-    const engine::Screen& screen = Engine().GetScreen();
-    const engine::UIImage* sky = nullptr;
-    for (const engine::UIImage* image : Engine().GetScene().FindObjectsOfType<engine::UIImage>()) {
-        if (image->GetSceneObject().GetName() == "Sky") {
-            sky = image;
+    struct Backdrop {
+        const char* screen;
+        const char* object;
+    };
+    for (const Backdrop& backdrop : {Backdrop{"map", "Sky"}, Backdrop{"win", "Confetti"}}) {
+        SCOPED_TRACE(backdrop.object);
+        Open(backdrop.screen);
+        const engine::Screen& screen = Engine().GetScreen();
+        const engine::RectTransform* rect = nullptr;
+        for (const engine::RectTransform* candidate : Engine().GetScene().FindObjectsOfType<engine::RectTransform>()) {
+            if (candidate->GetSceneObject().GetName() == backdrop.object) {
+                rect = candidate;
+            }
         }
+        ASSERT_NE(rect, nullptr);
+        const Rect seen = rect->GetScreenRect();
+        constexpr float kSlack = 0.5f;
+        EXPECT_LE(seen.min.x, kSlack);
+        EXPECT_LE(seen.min.y, kSlack);
+        EXPECT_GE(seen.max.x, static_cast<float>(screen.GetWidth()) - kSlack);
+        EXPECT_GE(seen.max.y, static_cast<float>(screen.GetHeight()) - kSlack);
     }
-    ASSERT_NE(sky, nullptr);
-    const Rect seen = sky->GetComponent<engine::RectTransform>()->GetScreenRect();
-    constexpr float kSlack = 0.5f;
-    EXPECT_LE(seen.min.x, kSlack);
-    EXPECT_LE(seen.min.y, kSlack);
-    EXPECT_GE(seen.max.x, static_cast<float>(screen.GetWidth()) - kSlack);
-    EXPECT_GE(seen.max.y, static_cast<float>(screen.GetHeight()) - kSlack);
 }
 
 INSTANTIATE_TEST_SUITE_P(Insets, ScreensOnACoveredScreen, ::testing::Values("top=5%", "top=5%,bottom=34"),
