@@ -118,9 +118,11 @@ void BM_LongTrackFrame(benchmark::State& state)
     for (auto _ : state) {
         game.Step(kFrame);
     }
+    // Read before the counters are written: each new counter is a map node.
+    const std::uint64_t allocations = benchsupport::AllocationCount() - allocationsBefore;
     const auto frames = static_cast<double>(state.iterations());
     state.counters["balls"] = scene.shared->trackObjects.GetItemCount();
-    state.counters["allocations per frame"] = static_cast<double>(benchsupport::AllocationCount() - allocationsBefore) / frames;
+    state.counters["allocations per frame"] = static_cast<double>(allocations) / frames;
     state.counters["per ball"] = benchmark::Counter(frames * wanted, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_LongTrackFrame)->Arg(1001)->Arg(10000)->Unit(benchmark::kMicrosecond);
