@@ -123,10 +123,9 @@ ScreenData ScreenData::Load(const std::filesystem::path& i_Folder, const GameDat
     data.coinFlight = GameData::ReadFlight(timing["coinFlight"]);
 
     const engine::JsonNode map = root["map"];
-    map.RequireKnownFields({"levelsAhead", "levelsBehind", "nodeSize", "spacing", "sky", "road", "roadEdge", "stone", "progress", "pulse", "winPlays",
+    map.RequireKnownFields({"levelsAhead", "nodeSize", "spacing", "sky", "road", "roadEdge", "stone", "progress", "pulse", "winPlays",
                             "scrollSeconds", "lockBreak"});
     data.mapLevelsAhead = map["levelsAhead"].AsIntIn(1, 100);
-    data.mapLevelsBehind = map["levelsBehind"].AsIntIn(0, 100);
     MapLook& look = data.map;
     look.nodeSize = map["nodeSize"].AsFloatIn(40.0f, 500.0f);
     look.spacing = map["spacing"].AsFloatIn(0.0f, 500.0f);

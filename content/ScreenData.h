@@ -71,7 +71,6 @@ struct ScreenData {
     float coinInterval = 0.0f; // seconds between chunks
     GameData::Flight coinFlight; // a chunk's coin on its way to the counter (scales of its picture)
     int mapLevelsAhead = 0;    // locked levels shown above the current one
-    int mapLevelsBehind = 0;   // played levels shown below it (the latest ones)
     MapLook map;
     WinLook win;
 

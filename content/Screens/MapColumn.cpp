@@ -21,6 +21,7 @@
 #include "sdk/Scripts/Tweens/Mono_Tweens/Scaler.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -291,7 +292,6 @@ MapColumn& MapColumn::Build(const ScreenKit& i_Kit, engine::SceneObject& io_Scre
     column.m_Line = progress;
     column.m_PlayedTemplate = levelButton(i_Kit, io_Game, look, art, select, open, nullptr, "Map Played Level Button");
     column.m_Played = playedRect;
-    column.m_LevelsBehind = i_Data.mapLevelsBehind;
     column.m_PlayedLine = playedLine;
     column.m_Content = contentRect;
     column.m_Viewport = viewRect;
@@ -324,9 +324,12 @@ engine::Ref<LevelDataView> MapColumn::GetButton(int i_Level) const
             return view;
         }
     }
-    const int played = i_Level - m_FirstPlayed;
-    if (played >= 0 && static_cast<std::size_t>(played) < m_PlayedButtons.size()) {
-        return m_PlayedButtons[static_cast<std::size_t>(played)];
+    if (i_Level < 0 || i_Level >= m_PlayedCount || m_PlayedButtons.empty()) {
+        return {};
+    }
+    const auto& button = m_PlayedButtons[static_cast<std::size_t>(i_Level) % m_PlayedButtons.size()];
+    if (button && button->GetSceneObject().IsActiveSelf() && button->GetLevelIndex() == i_Level) {
+        return button;
     }
     return {};
 }
@@ -352,30 +355,14 @@ void MapColumn::Refresh()
     const int current = std::max(0, QuillfenSDK::RequiredReference(m_Levels, *this, "m_Levels").m_SelectedLevelIndex->GetValue());
     const bool glide = std::exchange(m_GlideNext, false);
     m_Chain->RefreshChain();
-    // The latest played levels under the chain, the oldest shown at the
-    // bottom: a long career does not grow the map without end.
-    engine::Scene& scene = GetScene();
-    for (const auto& button : m_PlayedButtons) {
-        if (button) {
-            scene.Destroy(button->GetSceneObject());
-        }
-    }
-    m_PlayedButtons.clear();
-    m_FirstPlayed = std::max(0, current - m_LevelsBehind);
-    for (int level = m_FirstPlayed; level < current; ++level) {
-        auto& view = scene.Instantiate(engine::ComponentTemplate<LevelDataView>(*m_PlayedTemplate), &m_Played->GetSceneObject());
-        view.GetComponent<engine::RectTransform>()->anchoredPosition = {
-            0.0f, m_Look.spacing + m_Look.nodeSize * 0.5f + static_cast<float>(level - m_FirstPlayed) * rowHeight()};
-        view.Init(level);
-        m_PlayedButtons.emplace_back(view);
-    }
+    m_PlayedCount = current;
+    m_ShownFirst = -1; // the played levels' looks follow the new selection
     placeContent(glide);
 }
 
 void MapColumn::placeContent(bool i_Glide)
 {
-    const int current = static_cast<int>(m_PlayedButtons.size());
-    const float playedHeight = static_cast<float>(current) * rowHeight();
+    const float playedHeight = static_cast<float>(m_PlayedCount) * rowHeight();
     auto* chainRect = m_Chain->GetComponent<engine::RectTransform>();
     chainRect->anchoredPosition = {0.0f, playedHeight};
     m_PlayedLine->sizeDelta = {m_PlayedLine->sizeDelta.x, playedHeight};
@@ -384,7 +371,7 @@ void MapColumn::placeContent(bool i_Glide)
     }
     const float height = playedHeight + chainRect->sizeDelta.y;
     m_Content->sizeDelta = {1080.0f, height};
-    placeScenery(static_cast<int>(height / rowHeight()) + 1);
+    m_RowCount = static_cast<int>(height / rowHeight()) + 1;
     // Scrolled so the current level rests low in the view; the map can be
     // dragged from its foot to its top. After a win the map glides there from
     // where it was (the won level stays where the player saw it).
@@ -402,32 +389,92 @@ void MapColumn::placeContent(bool i_Glide)
     } else {
         m_Content->anchoredPosition.y = target;
     }
+    showRowsInView();
+}
+
+void MapColumn::showRowsInView()
+{
+    if (!m_Content || !m_Viewport || rowHeight() <= 0.0f) {
+        return;
+    }
+    const float row = rowHeight();
+    const std::size_t poolSize = static_cast<std::size_t>(std::ceil(m_Viewport->GetSize().y / row)) + 3;
+    // The content's bottom is at the view's foot when it is scrolled to 0, and it scrolls down from there.
+    const int first = std::max(0, static_cast<int>(std::floor(-m_Content->anchoredPosition.y / row)) - 1);
+    if (first == m_ShownFirst && poolSize == m_PlayedButtons.size()) {
+        return;
+    }
+    if (poolSize != m_PlayedButtons.size()) { // the view's height changed
+        engine::Scene& scene = GetScene();
+        for (const auto& button : m_PlayedButtons) {
+            if (button) {
+                scene.Destroy(button->GetSceneObject());
+            }
+        }
+        for (const auto& piece : m_SceneryPieces) {
+            if (piece) {
+                scene.Destroy(piece->GetSceneObject());
+            }
+        }
+        m_PlayedButtons.assign(poolSize, {});
+        m_SceneryPieces.assign(poolSize, {});
+    }
+    const bool afresh = m_ShownFirst < 0;
+    m_ShownFirst = first;
+    for (std::size_t slot = 0; slot < poolSize; ++slot) {
+        // The row in [first, first + poolSize) that this slot shows.
+        const int rowInView = first + static_cast<int>((slot + poolSize - static_cast<std::size_t>(first) % poolSize) % poolSize);
+        const auto& button = m_PlayedButtons[slot];
+        if (rowInView < m_PlayedCount) {
+            if (afresh || !button || button->GetLevelIndex() != rowInView || !button->GetSceneObject().IsActiveSelf()) {
+                showPlayedLevel(slot, rowInView);
+            }
+        } else if (button) {
+            button->GetSceneObject().SetActive(false);
+        }
+        const auto& piece = m_SceneryPieces[slot];
+        if (rowInView < m_RowCount) {
+            showScenery(slot, rowInView);
+        } else if (piece) {
+            piece->GetSceneObject().SetActive(false);
+        }
+    }
+}
+
+void MapColumn::showPlayedLevel(std::size_t i_Slot, int i_Level)
+{
+    engine::Ref<LevelDataView>& button = m_PlayedButtons[i_Slot];
+    if (!button) {
+        button = GetScene().Instantiate(engine::ComponentTemplate<LevelDataView>(*m_PlayedTemplate), &m_Played->GetSceneObject());
+    }
+    button->GetSceneObject().SetActive(true);
+    button->GetComponent<engine::RectTransform>()->anchoredPosition = {
+        0.0f, m_Look.spacing + m_Look.nodeSize * 0.5f + static_cast<float>(i_Level) * rowHeight()};
+    button->Init(i_Level);
 }
 
 // A cloud or a sparkle beside the road on every row, alternating sides,
 // placed the same way every time.
-void MapColumn::placeScenery(int i_Rows)
+void MapColumn::showScenery(std::size_t i_Slot, int i_Row)
 {
-    engine::Transform& holder = m_Scenery->GetTransform();
-    engine::Scene& scene = GetScene();
-    for (std::size_t i = holder.GetChildCount(); i > 0; --i) {
-        scene.Destroy(holder.GetChild(i - 1).GetSceneObject());
+    engine::Ref<engine::UIImage>& piece = m_SceneryPieces[i_Slot];
+    if (!piece) {
+        auto& object = GetScene().CreateObject("Scenery Piece", &m_Scenery->GetSceneObject());
+        ScreenKit::Place(object, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+        piece = object.AddComponent<engine::UIImage>();
+        piece->SetRaycastTarget(false);
     }
-    for (int row = 0; row < i_Rows; ++row) {
-        const std::uint32_t hash = static_cast<std::uint32_t>(row) * 2654435761u;
-        const float jitter = static_cast<float>((hash >> 8) % 1000u) / 1000.0f; // 0..1
-        const float side = row % 2 == 0 ? -1.0f : 1.0f;
-        const bool cloud = (row / 2) % 2 == 0;
-        const float size = cloud ? 220.0f + 120.0f * jitter : 60.0f + 50.0f * jitter;
-        auto& piece = scene.CreateObject(cloud ? "Cloud" : "Sparkle", &m_Scenery->GetSceneObject());
-        ScreenKit::Place(piece, {0.5f, 0.0f},
-                         {side * (270.0f + 130.0f * jitter), (static_cast<float>(row) + 0.3f + 0.4f * jitter) * rowHeight()},
-                         {size, size});
-        auto& image = piece.AddComponent<engine::UIImage>();
-        image.SetSprite(cloud ? m_Cloud : m_Sparkle);
-        image.SetRaycastTarget(false);
-        image.SetColor({1.0f, 1.0f, 1.0f, cloud ? 0.10f + 0.08f * jitter : 0.35f + 0.3f * jitter});
-    }
+    const std::uint32_t hash = static_cast<std::uint32_t>(i_Row) * 2654435761u;
+    const float jitter = static_cast<float>((hash >> 8) % 1000u) / 1000.0f; // 0..1
+    const float side = i_Row % 2 == 0 ? -1.0f : 1.0f;
+    const bool cloud = (i_Row / 2) % 2 == 0;
+    const float size = cloud ? 220.0f + 120.0f * jitter : 60.0f + 50.0f * jitter;
+    piece->GetSceneObject().SetActive(true);
+    auto& rect = *piece->GetComponent<engine::RectTransform>();
+    rect.anchoredPosition = {side * (270.0f + 130.0f * jitter), (static_cast<float>(i_Row) + 0.3f + 0.4f * jitter) * rowHeight()};
+    rect.sizeDelta = {size, size};
+    piece->SetSprite(cloud ? m_Cloud : m_Sparkle);
+    piece->SetColor({1.0f, 1.0f, 1.0f, cloud ? 0.10f + 0.08f * jitter : 0.35f + 0.3f * jitter});
 }
 
 } // namespace BrindleLink::Content

@@ -8,6 +8,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/RectTransform.h"
 #include "Project_Specific/Scripts/Other/LevelProgressLine.h"
 #include "sdk/Scripts/Collections/Scriptable_Runtime_Collections/LevelDataViewRuntimeScriptbleCollection.h"
@@ -53,7 +54,6 @@ public:
     engine::CallbackList<int> m_OnReplay;
 
     ScreenData::MapLook m_Look;
-    int m_LevelsBehind = 0; // the latest played levels shown below the chain; older ones scroll out of the map
     engine::Ref<engine::RectTransform> m_Scenery; // the clouds and sparkles beside the road
     engine::Ref<engine::Sprite> m_Cloud;
     engine::Ref<engine::Sprite> m_Sparkle;
@@ -75,14 +75,25 @@ protected:
         }
     }
     void OnDisable() override { m_Glide.Kill(true); }
+    void OnLateStep() override { showRowsInView(); }
 
 private:
     void placeContent(bool i_Glide);
-    void placeScenery(int i_Rows);
+    // Every played level stays on the map, but only the rows in view (and a
+    // row either side) have a button and scenery, taken from small pools:
+    // a long career does not grow the scene.
+    void showRowsInView();
+    void showPlayedLevel(std::size_t i_Slot, int i_Level);
+    void showScenery(std::size_t i_Slot, int i_Row);
     float rowHeight() const { return m_Look.nodeSize + m_Look.spacing; }
 
-    std::vector<engine::Ref<QuillfenSDK::LevelDataView>> m_PlayedButtons; // from level m_FirstPlayed up
-    int m_FirstPlayed = 0;
+    // Slot s of a pool shows the row r in view with r % (pool size) == s, so
+    // scrolling by a row moves one object, not all of them.
+    std::vector<engine::Ref<QuillfenSDK::LevelDataView>> m_PlayedButtons;
+    std::vector<engine::Ref<engine::UIImage>> m_SceneryPieces;
+    int m_PlayedCount = 0;
+    int m_RowCount = 0;
+    int m_ShownFirst = -1; // the first row shown; -1 shows every row afresh
     bool m_Celebrating = false;
     bool m_GlideNext = false; // the next refresh glides to the current level (once the win has played)
     engine::Tween m_Glide;

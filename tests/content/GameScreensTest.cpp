@@ -293,29 +293,49 @@ TEST_F(GameScreensInPlay, AWinCelebratesAndTheNextLockBurstsOpenLeavingNothingBe
     }
 }
 
-// A long career keeps the map's size: only the latest played levels are
-// shown under the current one, so the map grows no further with each win.
-TEST_F(GameScreensInPlay, TheMapShowsOnlyTheLatestPlayedLevels)
+// A long career keeps every played level on the map, within a drag, and
+// keeps the map's size: only the rows in view have buttons and scenery.
+TEST_F(GameScreensInPlay, TheMapKeepsEveryPlayedLevelWithoutGrowing)
 {
     const GameScreens& screens = game->screens;
     RunFrames(2);
     MapColumn& column = *screens.map->GetSceneObject().GetComponentsInChildren<MapColumn>().at(0);
-    const int behind = game->screenData.mapLevelsBehind;
-    ASSERT_GT(behind, 0);
     const auto reach = [&](int i_Level) {
         game->levels->m_SelectedLevelIndex->SetValue(i_Level);
         column.Refresh();
         RunFrames(2);
     };
-    reach(behind + 15);
-    EXPECT_FALSE(screens.mapButton(14)) << "older played levels are off the map";
-    for (int level = 15; level < behind + 15; ++level) {
-        EXPECT_TRUE(screens.mapButton(level) && screens.mapButton(level)->GetLevelIndex() == level) << level;
-    }
-    ASSERT_TRUE(screens.mapButton(behind + 15));
-    EXPECT_TRUE(screens.mapButton(behind + 15)->IsSelected()) << "the current level above them";
+    const auto scrollTo = [&](float i_Y) {
+        column.m_Content->anchoredPosition.y = i_Y;
+        RunFrames(2);
+    };
+    reach(19);
+    ASSERT_TRUE(screens.mapButton(19) && screens.mapButton(19)->IsSelected()) << "the current level";
+    ASSERT_TRUE(screens.mapButton(18)) << "the level just played, under it";
+    EXPECT_FALSE(screens.mapButton(2)) << "far out of view, no button";
+    scrollTo(column.m_Scroll->m_HighLimit); // down to the map's foot: a view of played levels
     const std::size_t objects = Engine().GetScene().GetObjectCount();
-    reach(behind + 40);
+
+    reach(44);
+    EXPECT_LE(Engine().GetScene().GetObjectCount(), objects) << "twenty-five levels on, the map is no bigger";
+    const float atCurrent = column.m_Content->anchoredPosition.y;
+    scrollTo(column.m_Scroll->m_HighLimit);
+    EXPECT_EQ(Engine().GetScene().GetObjectCount(), objects) << "nor when scrolled";
+    const std::vector<int> foot = chainFromBottom(*screens.mapButton(0));
+    ASSERT_GE(foot.size(), 3u);
+    for (std::size_t i = 0; i < foot.size(); ++i) {
+        EXPECT_EQ(foot[i], static_cast<int>(i)) << "the first levels, bottom to top";
+    }
+    EXPECT_FALSE(screens.mapButton(0)->IsLocked() || screens.mapButton(0)->IsSelected()) << "shown as played";
+
+    // Scrolled back a row at a time, every played level has its button as it comes into view.
+    for (float y = column.m_Scroll->m_HighLimit; y > atCurrent; y -= column.m_Look.nodeSize * 0.5f) {
+        scrollTo(y);
+        const int inView = static_cast<int>(-y / (column.m_Look.nodeSize + column.m_Look.spacing)) + 1;
+        if (inView < 44) {
+            EXPECT_TRUE(screens.mapButton(inView) && screens.mapButton(inView)->GetLevelIndex() == inView) << inView;
+        }
+    }
     EXPECT_EQ(Engine().GetScene().GetObjectCount(), objects);
 }
 
