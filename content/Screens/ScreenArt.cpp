@@ -16,40 +16,54 @@ using engine::Vector2;
 
 constexpr Color kOutline{0.08f, 0.04f, 0.16f, 1.0f};
 
-// One shape: its signed distance (negative inside) and its colour at a
-// point, both in fractions of the picture's size with y upwards.
-struct Layer {
-    std::function<float(Vector2)> distance;
-    std::function<Color(Vector2)> color;
-    float outline = 0.035f;
+// The colour painted so far at every pixel of a square picture.
+struct Canvas {
+    explicit Canvas(int i_Size) : size(i_Size), colour(static_cast<std::size_t>(i_Size) * static_cast<std::size_t>(i_Size)) {}
+    int size;
+    std::vector<Color> colour;
 };
+
+// One shape, painted over the canvas: given by its signed distance (negative
+// inside) and its colour at a point, both in fractions of the picture's size
+// with y upwards. A shape paints all its pixels in one pass with both
+// functions inlined; shapes are painted one after the other.
+using Layer = std::function<void(Canvas&)>;
+
+template <class Distance, class Colour>
+Layer layer(Distance i_Distance, Colour i_Color, float i_Outline = 0.035f)
+{
+    return [=](Canvas& io_Canvas) {
+        const float size = static_cast<float>(io_Canvas.size);
+        const float soft = 1.5f / size;
+        Color* colour = io_Canvas.colour.data();
+        for (int y = 0; y < io_Canvas.size; ++y) {
+            for (int x = 0; x < io_Canvas.size; ++x, ++colour) {
+                const Vector2 p{(static_cast<float>(x) + 0.5f) / size, 1.0f - (static_cast<float>(y) + 0.5f) / size};
+                const float d = i_Distance(p);
+                if (d > i_Outline + soft) {
+                    continue;
+                }
+                const Color fill = i_Color(p);
+                const float border = i_Outline > 0.0f ? std::clamp(0.5f - (d - i_Outline) / soft, 0.0f, 1.0f) : 0.0f;
+                const float inside = std::clamp(0.5f - d / soft, 0.0f, 1.0f);
+                const Color mixed = engine::Lerp(kOutline, fill, inside);
+                const float alpha = std::max(border, inside * fill.a);
+                *colour = engine::Lerp(*colour, Color{mixed.r, mixed.g, mixed.b, 1.0f}, alpha);
+                colour->a = std::max(colour->a, alpha);
+            }
+        }
+    };
+}
 
 // Paints the layers in order, each over the ones before.
 engine::Image paint(int i_Size, const std::vector<Layer>& i_Layers)
 {
-    engine::Image image(i_Size, i_Size);
-    const float size = static_cast<float>(i_Size);
-    const float soft = 1.5f / size;
-    for (int y = 0; y < i_Size; ++y) {
-        for (int x = 0; x < i_Size; ++x) {
-            const Vector2 p{(static_cast<float>(x) + 0.5f) / size, 1.0f - (static_cast<float>(y) + 0.5f) / size};
-            Color colour{0.0f, 0.0f, 0.0f, 0.0f};
-            for (const Layer& layer : i_Layers) {
-                const float d = layer.distance(p);
-                if (d > layer.outline + soft) {
-                    continue;
-                }
-                const Color fill = layer.color(p);
-                const float border = layer.outline > 0.0f ? std::clamp(0.5f - (d - layer.outline) / soft, 0.0f, 1.0f) : 0.0f;
-                const float inside = std::clamp(0.5f - d / soft, 0.0f, 1.0f);
-                Color mixed = engine::Lerp(kOutline, fill, inside);
-                const float alpha = std::max(border, inside * fill.a);
-                colour = engine::Lerp(colour, Color{mixed.r, mixed.g, mixed.b, 1.0f}, alpha);
-                colour.a = std::max(colour.a, alpha);
-            }
-            image.SetPixel(x, y, engine::Image::ToPixel(colour));
-        }
+    Canvas canvas(i_Size);
+    for (const Layer& shape : i_Layers) {
+        shape(canvas);
     }
+    engine::Image image(i_Size, i_Size);
+    std::transform(canvas.colour.begin(), canvas.colour.end(), image.GetPixels().begin(), engine::Image::ToPixel);
     return image;
 }
 
@@ -86,19 +100,19 @@ float star5(Vector2 i_Point, Vector2 i_Centre, float i_Radius, float i_Inner)
 }
 
 // A colour shading from i_Top at height i_High to i_Bottom at i_Low.
-std::function<Color(Vector2)> vertical(Color i_Top, Color i_Bottom, float i_High, float i_Low)
+auto vertical(Color i_Top, Color i_Bottom, float i_High, float i_Low)
 {
     return [=](Vector2 p) { return engine::Lerp(i_Bottom, i_Top, std::clamp((p.y - i_Low) / (i_High - i_Low), 0.0f, 1.0f)); };
 }
 
-std::function<Color(Vector2)> flat(Color i_Color)
+auto flat(Color i_Color)
 {
     return [=](Vector2) { return i_Color; };
 }
 
 Layer stroke(Vector2 i_A, Vector2 i_B, float i_HalfWidth, Color i_Color)
 {
-    return {[=](Vector2 p) { return segmentDistance(p, i_A, i_B) - i_HalfWidth; }, flat(i_Color)};
+    return layer([=](Vector2 p) { return segmentDistance(p, i_A, i_B) - i_HalfWidth; }, flat(i_Color));
 }
 
 Layer disc(Vector2 i_Centre, float i_Radius, Color i_Color)
@@ -112,13 +126,14 @@ Layer shackle()
     const Vector2 centre{0.5f, 0.56f};
     const float radius = 0.19f;
     const float half = 0.062f;
-    return {[=](Vector2 p) {
-                const float legs = std::min(segmentDistance(p, {centre.x - radius, centre.y}, {centre.x - radius, 0.42f}),
-                                            segmentDistance(p, {centre.x + radius, centre.y}, {centre.x + radius, 0.42f}));
-                const float arch = p.y >= centre.y ? std::abs(glm::length(p - centre) - radius) : legs;
-                return std::min(arch, legs) - half;
-            },
-            vertical({0.93f, 0.94f, 1.0f, 1.0f}, {0.55f, 0.58f, 0.74f, 1.0f}, 0.78f, 0.42f)};
+    return layer(
+        [=](Vector2 p) {
+            const float legs = std::min(segmentDistance(p, {centre.x - radius, centre.y}, {centre.x - radius, 0.42f}),
+                                        segmentDistance(p, {centre.x + radius, centre.y}, {centre.x + radius, 0.42f}));
+            const float arch = p.y >= centre.y ? std::abs(glm::length(p - centre) - radius) : legs;
+            return std::min(arch, legs) - half;
+        },
+        vertical({0.93f, 0.94f, 1.0f, 1.0f}, {0.55f, 0.58f, 0.74f, 1.0f}, 0.78f, 0.42f));
 }
 
 std::vector<Layer> lockBody()
@@ -126,14 +141,14 @@ std::vector<Layer> lockBody()
     const Vector2 centre{0.5f, 0.30f};
     const Vector2 half{0.31f, 0.22f};
     const Color keyhole{0.30f, 0.14f, 0.04f, 1.0f};
-    return {{[=](Vector2 p) { return roundBox(p, centre, half, 0.09f); },
-             vertical({1.0f, 0.86f, 0.36f, 1.0f}, {0.90f, 0.50f, 0.10f, 1.0f}, 0.50f, 0.10f)},
+    return {layer([=](Vector2 p) { return roundBox(p, centre, half, 0.09f); },
+                  vertical({1.0f, 0.86f, 0.36f, 1.0f}, {0.90f, 0.50f, 0.10f, 1.0f}, 0.50f, 0.10f)),
             // A shine along the body's top.
-            {[=](Vector2 p) { return roundBox(p, {0.5f, 0.45f}, {0.23f, 0.025f}, 0.025f); }, flat({1.0f, 0.96f, 0.75f, 0.9f}), 0.0f},
-            {[=](Vector2 p) {
-                 return std::min(glm::length(p - Vector2(0.5f, 0.32f)) - 0.055f, segmentDistance(p, {0.5f, 0.31f}, {0.5f, 0.20f}) - 0.025f);
-             },
-             flat(keyhole), 0.0f}};
+            layer([=](Vector2 p) { return roundBox(p, {0.5f, 0.45f}, {0.23f, 0.025f}, 0.025f); }, flat({1.0f, 0.96f, 0.75f, 0.9f}), 0.0f),
+            layer([=](Vector2 p) {
+                      return std::min(glm::length(p - Vector2(0.5f, 0.32f)) - 0.055f, segmentDistance(p, {0.5f, 0.31f}, {0.5f, 0.20f}) - 0.025f);
+                  },
+                  flat(keyhole), 0.0f)};
 }
 
 } // namespace
@@ -193,21 +208,22 @@ engine::Image ScreenArt::ShuffleIcon(int i_Size)
 engine::Image ScreenArt::Star(int i_Size)
 {
     const Vector2 centre{0.5f, 0.47f};
-    return paint(i_Size, {{[=](Vector2 p) { return star5(p, centre, 0.40f, 0.48f) - 0.04f; },
-                           vertical({1.0f, 0.95f, 0.50f, 1.0f}, {0.96f, 0.58f, 0.10f, 1.0f}, 0.85f, 0.10f)},
-                          {[=](Vector2 p) { return star5(p, centre + Vector2(-0.02f, 0.03f), 0.22f, 0.48f) - 0.02f; },
-                           flat({1.0f, 0.98f, 0.78f, 0.55f}), 0.0f}});
+    return paint(i_Size, {layer([=](Vector2 p) { return star5(p, centre, 0.40f, 0.48f) - 0.04f; },
+                                vertical({1.0f, 0.95f, 0.50f, 1.0f}, {0.96f, 0.58f, 0.10f, 1.0f}, 0.85f, 0.10f)),
+                          layer([=](Vector2 p) { return star5(p, centre + Vector2(-0.02f, 0.03f), 0.22f, 0.48f) - 0.02f; },
+                                flat({1.0f, 0.98f, 0.78f, 0.55f}), 0.0f)});
 }
 
 engine::Image ScreenArt::Cloud(int i_Size)
 {
     const Color white{1.0f, 1.0f, 1.0f, 1.0f};
-    return paint(i_Size, {{[](Vector2 p) {
-                               return std::min({glm::length(p - Vector2(0.32f, 0.50f)) - 0.15f, glm::length(p - Vector2(0.52f, 0.58f)) - 0.20f,
-                                                glm::length(p - Vector2(0.72f, 0.49f)) - 0.14f,
-                                                segmentDistance(p, {0.26f, 0.42f}, {0.76f, 0.42f}) - 0.10f});
-                           },
-                           flat(white), 0.0f}});
+    return paint(i_Size, {layer(
+                              [](Vector2 p) {
+                                  return std::min({glm::length(p - Vector2(0.32f, 0.50f)) - 0.15f, glm::length(p - Vector2(0.52f, 0.58f)) - 0.20f,
+                                                   glm::length(p - Vector2(0.72f, 0.49f)) - 0.14f,
+                                                   segmentDistance(p, {0.26f, 0.42f}, {0.76f, 0.42f}) - 0.10f});
+                              },
+                              flat(white), 0.0f)});
 }
 
 engine::Image ScreenArt::Sparkle(int i_Size)
@@ -278,22 +294,25 @@ engine::Image ScreenArt::SadFace(int i_Size)
 {
     const Color face{0.62f, 0.70f, 0.92f, 1.0f};
     const Color dark{0.16f, 0.14f, 0.32f, 1.0f};
-    std::vector<Layer> layers{{[](Vector2 p) { return glm::length(p - Vector2(0.5f)) - 0.40f; },
-                               vertical({0.78f, 0.84f, 1.0f, 1.0f}, face, 0.9f, 0.1f)},
+    std::vector<Layer> layers{layer([](Vector2 p) { return glm::length(p - Vector2(0.5f)) - 0.40f; },
+                                    vertical({0.78f, 0.84f, 1.0f, 1.0f}, face, 0.9f, 0.1f)),
                               disc({0.36f, 0.58f}, 0.05f, dark), disc({0.64f, 0.58f}, 0.05f, dark),
                               stroke({0.27f, 0.66f}, {0.42f, 0.71f}, 0.018f, dark), stroke({0.58f, 0.71f}, {0.73f, 0.66f}, 0.018f, dark),
                               // A tear under the right eye.
-                              {[](Vector2 p) {
-                                   return std::min(glm::length(p - Vector2(0.66f, 0.44f)) - 0.04f, segmentDistance(p, {0.66f, 0.44f}, {0.66f, 0.50f}) - 0.015f);
-                               },
-                               flat({0.45f, 0.75f, 1.0f, 1.0f}), 0.0f}};
+                              layer(
+                                  [](Vector2 p) {
+                                      return std::min(glm::length(p - Vector2(0.66f, 0.44f)) - 0.04f,
+                                                      segmentDistance(p, {0.66f, 0.44f}, {0.66f, 0.50f}) - 0.015f);
+                                  },
+                                  flat({0.45f, 0.75f, 1.0f, 1.0f}), 0.0f)};
     // The mouth: an arch opening downwards.
-    layers.push_back({[](Vector2 p) {
-                          const Vector2 centre{0.5f, 0.22f};
-                          const float arch = p.y >= centre.y ? std::abs(glm::length(p - centre) - 0.16f) : 1.0f;
-                          return arch - 0.025f;
-                      },
-                      flat(dark), 0.0f});
+    layers.push_back(layer(
+        [](Vector2 p) {
+            const Vector2 centre{0.5f, 0.22f};
+            const float arch = p.y >= centre.y ? std::abs(glm::length(p - centre) - 0.16f) : 1.0f;
+            return arch - 0.025f;
+        },
+        flat(dark), 0.0f));
     return paint(i_Size, layers);
 }
 

@@ -32,7 +32,12 @@ struct Color {
     friend constexpr bool operator==(const Color&, const Color&) = default;
 };
 
-Color Lerp(const Color& i_A, const Color& i_B, float i_T);
+// Inline: procedural art mixes colours per pixel.
+inline Color Lerp(const Color& i_A, const Color& i_B, float i_T)
+{
+    return {i_A.r + (i_B.r - i_A.r) * i_T, i_A.g + (i_B.g - i_A.g) * i_T, i_A.b + (i_B.b - i_A.b) * i_T,
+            i_A.a + (i_B.a - i_A.a) * i_T};
+}
 
 namespace math {
 

@@ -21,13 +21,10 @@ Image::Image(int i_Width, int i_Height) : m_Width(i_Width), m_Height(i_Height)
     m_Pixels.resize(static_cast<std::size_t>(i_Width) * static_cast<std::size_t>(i_Height));
 }
 
-std::size_t Image::checkedIndex(int i_X, int i_Y) const
+void Image::throwOutside(int i_X, int i_Y) const
 {
-    if (i_X < 0 || i_Y < 0 || i_X >= m_Width || i_Y >= m_Height) {
-        throw std::out_of_range("pixel (" + std::to_string(i_X) + ", " + std::to_string(i_Y) + ") outside a " +
-                                std::to_string(m_Width) + "x" + std::to_string(m_Height) + " image");
-    }
-    return static_cast<std::size_t>(i_Y) * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(i_X);
+    throw std::out_of_range("pixel (" + std::to_string(i_X) + ", " + std::to_string(i_Y) + ") outside a " +
+                            std::to_string(m_Width) + "x" + std::to_string(m_Height) + " image");
 }
 
 Image Image::LoadPng(const std::filesystem::path& i_Path)
@@ -68,19 +65,6 @@ void Image::SavePng(const std::filesystem::path& i_Path) const
     if (result != 0) {
         throw std::runtime_error(i_Path.string() + ": cannot be written: " + IMG_GetError());
     }
-}
-
-Image::Pixel Image::ToPixel(const Color& i_Color)
-{
-    auto channel = [](float i_Value) {
-        return static_cast<std::uint8_t>(std::lround(std::clamp(i_Value, 0.0f, 1.0f) * 255.0f));
-    };
-    return {channel(i_Color.r), channel(i_Color.g), channel(i_Color.b), channel(i_Color.a)};
-}
-
-Color Image::ToColor(const Pixel& i_Pixel)
-{
-    return {i_Pixel.r / 255.0f, i_Pixel.g / 255.0f, i_Pixel.b / 255.0f, i_Pixel.a / 255.0f};
 }
 
 } // namespace engine

@@ -39,11 +39,35 @@ public:
     const std::vector<Pixel>& GetPixels() const { return m_Pixels; }
     std::vector<Pixel>& GetPixels() { return m_Pixels; }
 
-    static Pixel ToPixel(const Color& i_Color);
-    static Color ToColor(const Pixel& i_Pixel);
+    // Channels are clamped to [0, 1] and rounded half away from zero (a
+    // NaN channel gives 0). Inline: procedural art calls these per pixel.
+    static Pixel ToPixel(const Color& i_Color)
+    {
+        return {toChannel(i_Color.r), toChannel(i_Color.g), toChannel(i_Color.b), toChannel(i_Color.a)};
+    }
+    static Color ToColor(const Pixel& i_Pixel)
+    {
+        return {i_Pixel.r / 255.0f, i_Pixel.g / 255.0f, i_Pixel.b / 255.0f, i_Pixel.a / 255.0f};
+    }
 
 private:
-    std::size_t checkedIndex(int i_X, int i_Y) const;
+    static std::uint8_t toChannel(float i_Value)
+    {
+        // The same as std::lround on the scaled value, without the library
+        // call: in double, adding one half to a float below 256 is exact, so
+        // truncating rounds halves up just as lround does.
+        const float clamped = i_Value > 0.0f ? (i_Value < 1.0f ? i_Value : 1.0f) : 0.0f;
+        return static_cast<std::uint8_t>(static_cast<double>(clamped * 255.0f) + 0.5);
+    }
+    // Inline, with the throw out of line: pictures are painted pixel by pixel.
+    std::size_t checkedIndex(int i_X, int i_Y) const
+    {
+        if (i_X < 0 || i_Y < 0 || i_X >= m_Width || i_Y >= m_Height) {
+            throwOutside(i_X, i_Y);
+        }
+        return static_cast<std::size_t>(i_Y) * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(i_X);
+    }
+    [[noreturn]] void throwOutside(int i_X, int i_Y) const;
 
     int m_Width = 0;
     int m_Height = 0;

@@ -2,24 +2,26 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace engine {
 
 namespace {
 // Fills every pixel from its centre: the shape's signed distance (negative
-// inside) gives the edge coverage, the colour function the colour.
-Image paint(int i_Width, int i_Height, const std::function<float(Vector2)>& i_Distance,
-            const std::function<Color(Vector2)>& i_Color)
+// inside) gives the edge coverage, the colour function the colour. A
+// template, so both are inlined into the loop (a picture has tens of
+// thousands of pixels, and start-up paints dozens of pictures).
+template <class Distance, class Colour>
+Image paint(int i_Width, int i_Height, const Distance& i_Distance, const Colour& i_Color)
 {
     Image image(i_Width, i_Height);
+    Image::Pixel* pixel = image.GetPixels().data();
     for (int y = 0; y < i_Height; ++y) {
         for (int x = 0; x < i_Width; ++x) {
             const Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
             const float coverage = std::clamp(0.5f - i_Distance(p), 0.0f, 1.0f);
             Color color = i_Color(p);
             color.a *= coverage;
-            image.SetPixel(x, y, Image::ToPixel(color));
+            *pixel++ = Image::ToPixel(color);
         }
     }
     return image;
