@@ -68,11 +68,6 @@ struct TweenExtras {
 struct TweenNode {
     std::uint32_t generation = 0;
     NodeState state = NodeState::Free;
-    // A plain tween under way: a single To tween of a property written
-    // directly, one loop, nothing called on update; it advances on the
-    // system's short path. Cleared by every change through a handle and
-    // decided again at the node's next update.
-    bool plain = false;
     bool isSequence = false;
     bool started = false;     // start values taken (single tweens)
     bool advanced = false;    // has seen an update (top level)
@@ -90,7 +85,7 @@ struct TweenNode {
     int loops = 1; // -1: endless
     float delay = 0.0f;
     double duration = 0.0;
-    double elapsed = 0.0; // top level: position on the own timeline
+    double elapsed = 0.0; // top level: position on the own timeline (see ActiveTween)
 
     // The object whose properties the tween writes (or that it belongs to);
     // once it is destroyed the tween no longer touches it.

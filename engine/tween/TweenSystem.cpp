@@ -10,6 +10,8 @@
 
 namespace engine {
 
+using detail::ActiveKind;
+using detail::ActiveTween;
 using detail::NodeState;
 using detail::TweenMotion;
 using detail::TweenNode;
@@ -91,35 +93,39 @@ void TweenSystem::Advance(Engine& i_Engine)
 
 void TweenSystem::Update(float i_DeltaTime, float i_UnscaledDeltaTime)
 {
-    for (const auto& entry : m_Pending) {
-        const TweenNode& node = m_Nodes[entry.first];
-        if (node.generation == entry.second && node.state == NodeState::TopLevel) {
-            m_Active.push_back(entry);
+    for (const auto& [slot, generation] : m_Pending) {
+        const TweenNode& node = m_Nodes[slot];
+        if (node.generation == generation && node.state == NodeState::TopLevel) {
+            m_EntryOf[slot] = static_cast<std::uint32_t>(m_Active.size());
+            ActiveTween& entry = m_Active.emplace_back();
+            entry.slot = slot;
         }
     }
     m_Pending.clear();
     // Tweens made by callbacks during this update wait in m_Pending for the
     // next one, so the list walked here does not grow under the walk; the
-    // tweens still there move up over the ones that went, in the same walk.
+    // tweens still there move up over the ones that went, in the same walk,
+    // and the place an entry leaves turns Gone, so each tween is listed once.
     const std::size_t count = m_Active.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const auto entry = m_Active[i];
-        const TweenNode& node = m_Nodes[entry.first];
-        if (node.generation != entry.second || node.state != NodeState::TopLevel) {
+        ActiveTween& entry = m_Active[i];
+        if (entry.kind == ActiveKind::Plain) {
+            stepPlain(entry, i_DeltaTime, i_UnscaledDeltaTime);
+        } else if (entry.kind == ActiveKind::General) {
+            step(entry.slot, i_DeltaTime, i_UnscaledDeltaTime);
+        }
+        if (entry.kind == ActiveKind::Gone) {
             continue;
         }
-        if (node.plain) {
-            stepPlain(entry.first, i_DeltaTime, i_UnscaledDeltaTime);
-        } else {
-            step(entry.first, i_DeltaTime, i_UnscaledDeltaTime);
+        if (kept != i) {
+            m_EntryOf[entry.slot] = static_cast<std::uint32_t>(kept);
+            m_Active[kept] = entry;
+            entry.kind = ActiveKind::Gone;
         }
-        if (node.generation == entry.second && node.state == NodeState::TopLevel) {
-            m_Active[kept++] = entry;
-        }
+        ++kept;
     }
-    m_Active.erase(m_Active.begin() + static_cast<std::ptrdiff_t>(kept),
-                   m_Active.begin() + static_cast<std::ptrdiff_t>(count));
+    m_Active.erase(m_Active.begin() + static_cast<std::ptrdiff_t>(kept), m_Active.end());
 }
 
 TweenId TweenSystem::Create(TweenProperty i_Property, TweenMotion i_Motion, Object* i_Target, double i_Duration)
@@ -156,6 +162,7 @@ std::uint32_t TweenSystem::grow()
 {
     const auto slot = static_cast<std::uint32_t>(m_Nodes.size());
     m_Nodes.emplace_back().extras = &m_Extras.emplace_back();
+    m_EntryOf.push_back(detail::kNoNode);
     return slot;
 }
 
@@ -163,6 +170,10 @@ void TweenSystem::release(std::uint32_t i_Slot)
 {
     TweenNode& node = m_Nodes[i_Slot];
     detail::TweenExtras& extras = *node.extras;
+    if (const std::uint32_t entry = m_EntryOf[i_Slot]; entry != detail::kNoNode) {
+        m_Active[entry].kind = ActiveKind::Gone;
+        m_EntryOf[i_Slot] = detail::kNoNode;
+    }
     // The slot turns stale first, so handles held by the callbacks below see
     // the tween as gone.
     ++node.generation;
@@ -232,40 +243,102 @@ void TweenSystem::step(std::uint32_t i_Slot, float i_DeltaTime, float i_Unscaled
         advanceNode(node, prev, node.elapsed, fresh, node);
     }
     settle(i_Slot);
-    if (node.generation == generation && node.state == NodeState::TopLevel) {
-        node.plain = isPlain(node);
+    if (node.generation == generation && node.state == NodeState::TopLevel && isPlain(node) && !isGone(node)) {
+        makePlain(i_Slot);
     }
+}
+
+// Moves what a plain tween's frames need from its node into its entry.
+void TweenSystem::makePlain(std::uint32_t i_Slot)
+{
+    TweenNode& node = m_Nodes[i_Slot];
+    ActiveTween& entry = m_Active[m_EntryOf[i_Slot]];
+    entry.kind = ActiveKind::Plain;
+    entry.elapsed = node.elapsed;
+    entry.duration = node.duration;
+    entry.delay = node.delay;
+    entry.property = node.property;
+    entry.ease = node.ease;
+    entry.unscaled = node.unscaled;
+    entry.owner = node.targetKey ? node.targetKey->GetLifeline().get() : nullptr;
+    // The start and the way to the target as write would combine them, so
+    // the values come out the same to the bit.
+    entry.start = Vector3(node.start);
+    entry.delta = Vector3(node.end - node.start);
+    switch (node.property) {
+    case TweenProperty::Field: entry.field = node.field; break;
+    case TweenProperty::Position:
+    case TweenProperty::LocalPosition:
+    case TweenProperty::LocalScale: entry.transform = static_cast<Transform*>(node.writeTarget); break;
+    default: entry.node = &node; break;
+    }
+}
+
+// The node of a tween, brought up to date from its entry when that was
+// plain; from here on the update reads the node again and decides anew
+// after its next step whether the tween is plain.
+TweenNode& TweenSystem::general(std::uint32_t i_Slot)
+{
+    TweenNode& node = m_Nodes[i_Slot];
+    const std::uint32_t index = m_EntryOf[i_Slot];
+    if (index != detail::kNoNode && m_Active[index].kind == ActiveKind::Plain) {
+        node.elapsed = m_Active[index].elapsed;
+        m_Active[index].kind = ActiveKind::General;
+    }
+    return node;
+}
+
+double TweenSystem::elapsedOf(std::uint32_t i_Slot) const
+{
+    const std::uint32_t index = m_EntryOf[i_Slot];
+    return index != detail::kNoNode && m_Active[index].kind == ActiveKind::Plain ? m_Active[index].elapsed
+                                                                                  : m_Nodes[i_Slot].elapsed;
 }
 
 // What step does for a plain tween, without the timeline arithmetic of
 // delays, loops and sequences and without the motion and snapping cases:
 // the same values, to the bit.
-void TweenSystem::stepPlain(std::uint32_t i_Slot, float i_DeltaTime, float i_UnscaledDeltaTime)
+void TweenSystem::stepPlain(ActiveTween& io_Entry, float i_DeltaTime, float i_UnscaledDeltaTime)
 {
-    TweenNode& node = m_Nodes[i_Slot];
-    if (isGone(node)) {
-        release(i_Slot);
+    const std::uint32_t slot = io_Entry.slot;
+    if (io_Entry.owner && !io_Entry.owner->alive) {
+        release(slot);
         return;
     }
-    const double length = node.delay + node.duration;
-    node.elapsed = std::min(node.elapsed + (node.unscaled ? i_UnscaledDeltaTime : i_DeltaTime), length);
-    if (node.elapsed >= node.delay) {
+    const double length = io_Entry.delay + io_Entry.duration;
+    io_Entry.elapsed = std::min(io_Entry.elapsed + (io_Entry.unscaled ? i_UnscaledDeltaTime : i_DeltaTime), length);
+    if (io_Entry.elapsed >= io_Entry.delay) {
         double linear = 1.0;
-        if (node.duration > 0.0) {
-            const double progress = (node.elapsed - node.delay) / node.duration;
+        if (io_Entry.duration > 0.0) {
+            const double progress = (io_Entry.elapsed - io_Entry.delay) / io_Entry.duration;
             linear = progress < 1.0 ? progress : 1.0;
         }
-        const float eased = EvaluateEase(node.ease, static_cast<float>(linear));
-        if (node.property == TweenProperty::Field) {
-            // Nothing is called that could reach the tween: the value alone, as writeProperty would put it.
-            *node.field = node.start.x + (node.end.x - node.start.x) * eased;
-        } else {
-            const BusyScope busy(node); // a custom setter may kill or complete the tween
-            writeProperty(node, node.start + (node.end - node.start) * eased);
+        const float eased = EvaluateEase(io_Entry.ease, static_cast<float>(linear));
+        // A field or a transform calls nothing that could reach the tween.
+        switch (io_Entry.property) {
+        case TweenProperty::Field: *io_Entry.field = io_Entry.start.x + io_Entry.delta.x * eased; break;
+        case TweenProperty::Position: io_Entry.transform->SetPosition(io_Entry.start + io_Entry.delta * eased); break;
+        case TweenProperty::LocalPosition:
+            io_Entry.transform->SetLocalPosition(io_Entry.start + io_Entry.delta * eased);
+            break;
+        case TweenProperty::LocalScale: io_Entry.transform->SetLocalScale(io_Entry.start + io_Entry.delta * eased); break;
+        default: {
+            TweenNode& node = *io_Entry.node;
+            {
+                const BusyScope busy(node); // a setter may kill or complete the tween
+                writeProperty(node, node.start + (node.end - node.start) * eased);
+            }
+            if (node.pendingKill || node.pendingComplete) {
+                general(slot);
+                settle(slot);
+                return;
+            }
+        }
         }
     }
-    if (node.pendingKill || node.pendingComplete || node.elapsed >= length) {
-        settle(i_Slot);
+    if (io_Entry.elapsed >= length) {
+        general(slot);
+        settle(slot);
     }
 }
 
@@ -318,7 +391,7 @@ void TweenSystem::finish(std::uint32_t i_Slot)
 
 void TweenSystem::kill(std::uint32_t i_Slot, bool i_Complete)
 {
-    TweenNode& node = m_Nodes[i_Slot];
+    TweenNode& node = general(i_Slot);
     if (node.busy) {
         // Inside its own update: finish that first.
         node.pendingKill = true;
@@ -538,16 +611,16 @@ void TweenSystem::rewind(TweenNode& i_Node)
 int TweenSystem::KillTweensOf(const Object& i_Target, bool i_Complete)
 {
     m_Scratch.clear();
-    for (const auto* list : {&m_Active, &m_Pending}) {
-        for (const auto& [slot, generation] : *list) {
-            const TweenNode& node = m_Nodes[slot];
-            // A kill from a callback inside Update can see an entry twice
-            // (the walk moves entries up as it goes).
-            const TweenId id{slot, generation, m_Serial};
-            if (node.generation == generation && node.state == NodeState::TopLevel && node.targetKey == &i_Target &&
-                std::find(m_Scratch.begin(), m_Scratch.end(), id) == m_Scratch.end()) {
-                m_Scratch.push_back(id);
-            }
+    for (const auto& entry : m_Active) {
+        const TweenNode& node = m_Nodes[entry.slot];
+        if (entry.kind != ActiveKind::Gone && node.targetKey == &i_Target) {
+            m_Scratch.push_back({entry.slot, node.generation, m_Serial});
+        }
+    }
+    for (const auto& [slot, generation] : m_Pending) {
+        const TweenNode& node = m_Nodes[slot];
+        if (node.generation == generation && node.state == NodeState::TopLevel && node.targetKey == &i_Target) {
+            m_Scratch.push_back({slot, generation, m_Serial});
         }
     }
     const auto found = std::move(m_Scratch);
@@ -564,12 +637,15 @@ int TweenSystem::KillTweensOf(const Object& i_Target, bool i_Complete)
 
 bool TweenSystem::IsTweening(const Object& i_Target) const
 {
-    for (const auto* list : {&m_Active, &m_Pending}) {
-        for (const auto& [slot, generation] : *list) {
-            const TweenNode& node = m_Nodes[slot];
-            if (node.generation == generation && node.state == NodeState::TopLevel && node.targetKey == &i_Target) {
-                return true;
-            }
+    for (const auto& entry : m_Active) {
+        if (entry.kind != ActiveKind::Gone && m_Nodes[entry.slot].targetKey == &i_Target) {
+            return true;
+        }
+    }
+    for (const auto& [slot, generation] : m_Pending) {
+        const TweenNode& node = m_Nodes[slot];
+        if (node.generation == generation && node.state == NodeState::TopLevel && node.targetKey == &i_Target) {
+            return true;
         }
     }
     return false;
@@ -632,8 +708,7 @@ double TweenSystem::GetDuration(const TweenId& i_Id)
 double TweenSystem::GetElapsed(const TweenId& i_Id)
 {
     TweenSystem* system = resolveSystem(i_Id);
-    TweenNode* node = system ? system->resolve(i_Id) : nullptr;
-    return node ? node->elapsed : 0.0;
+    return system && system->resolve(i_Id) ? system->elapsedOf(i_Id.slot) : 0.0;
 }
 
 TweenNode* TweenSystem::Edit(const TweenId& i_Id, bool i_Timing)
@@ -643,10 +718,7 @@ TweenNode* TweenSystem::Edit(const TweenId& i_Id, bool i_Timing)
     if (node && i_Timing && node->state == NodeState::Nested) {
         throw std::logic_error("the timing of a tween inside a sequence is fixed when it is added");
     }
-    if (node) {
-        node->plain = false; // whatever changes, the next update decides again
-    }
-    return node;
+    return node ? &system->general(i_Id.slot) : nullptr; // whatever changes, the next update decides again
 }
 
 TweenNode& TweenSystem::editableSequence(const TweenId& i_Id)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/System.h"
+#include "engine/tween/ActiveTween.h"
 #include "engine/tween/NodePool.h"
 #include "engine/tween/TweenId.h"
 #include "engine/tween/TweenNode.h"
@@ -19,8 +20,8 @@ namespace engine {
 // reusable slots and are reached through handles (Tween, Sequence) that
 // turn inactive when their tween has gone. Each update is one walk over the
 // active tweens in the order they were made, dropping the ones that have
-// gone as it goes; a plain tween (see TweenNode::plain) takes a short path
-// through it.
+// gone as it goes; a plain tween is advanced from its entry in that list
+// alone (see detail::ActiveTween).
 class TweenSystem final : public System {
 public:
     TweenSystem();
@@ -71,7 +72,10 @@ private:
     std::uint32_t allocate();
     void release(std::uint32_t i_Slot);
     void step(std::uint32_t i_Slot, float i_DeltaTime, float i_UnscaledDeltaTime);
-    void stepPlain(std::uint32_t i_Slot, float i_DeltaTime, float i_UnscaledDeltaTime);
+    void stepPlain(detail::ActiveTween& io_Entry, float i_DeltaTime, float i_UnscaledDeltaTime);
+    void makePlain(std::uint32_t i_Slot);
+    detail::TweenNode& general(std::uint32_t i_Slot);
+    double elapsedOf(std::uint32_t i_Slot) const;
     std::uint32_t grow();
     void kill(std::uint32_t i_Slot, bool i_Complete);
     void settle(std::uint32_t i_Slot);
@@ -96,7 +100,8 @@ private:
     detail::NodePool<detail::TweenNode> m_Nodes;
     detail::NodePool<detail::TweenExtras> m_Extras; // the node of the same slot points to its own
     std::vector<std::uint32_t> m_Free;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> m_Active;  // slot, generation
+    std::vector<detail::ActiveTween> m_Active;
+    std::vector<std::uint32_t> m_EntryOf; // by slot: its entry in m_Active, or kNoNode
     std::vector<std::pair<std::uint32_t, std::uint32_t>> m_Pending; // made since the last update
     std::vector<TweenId> m_Scratch;
 };

@@ -186,9 +186,12 @@ TEST_F(TweenTest, ATweenUnderWayFollowsChangesThroughItsHandle)
     auto handle = tween::MoveLocalPosition(t, {1, 0, 0}, 1.0f).SetEase(Ease::Linear);
     steps(2);
     EXPECT_NEAR(t.GetLocalPosition().x, 0.5f, 1e-5f);
+    EXPECT_DOUBLE_EQ(handle.GetElapsed(), 0.5);
     handle.SetLoops(2, engine::LoopType::Yoyo).OnUpdate([&] { ++updates; });
+    EXPECT_DOUBLE_EQ(handle.GetElapsed(), 0.5);
     steps(2);
     EXPECT_NEAR(t.GetLocalPosition().x, 1.0f, 1e-5f);
+    EXPECT_DOUBLE_EQ(handle.GetElapsed(), 1.0);
     EXPECT_EQ(updates, 2);
     steps(2);
     EXPECT_NEAR(t.GetLocalPosition().x, 0.5f, 1e-5f);
@@ -297,16 +300,21 @@ TEST_F(TweenTest, ATweenOfADestroyedObjectStopsWithoutCompleting)
     });
     float number = 0.0f;
     auto owned = tween::FloatTo([&] { return number; }, [&](float v) { number = v; }, 1.0f, 1.0f, &t.GetSceneObject());
+    float field = 0.0f; // outlives its owner here, so the test can look at it
+    auto fieldOwned = tween::FloatTo(field, 1.0f, 1.0f, &t.GetSceneObject());
     steps(1);
     Scene().Destroy(t.GetSceneObject());
     steps(1); // destroyed at the end of this frame
     const float frozen = number;
+    const float frozenField = field;
     steps(4);
     EXPECT_FALSE(handle.IsActive());
     EXPECT_FALSE(owned.IsActive());
+    EXPECT_FALSE(fieldOwned.IsActive());
     EXPECT_EQ(completions, 0);
     EXPECT_EQ(kills, 1);
     EXPECT_EQ(number, frozen);
+    EXPECT_EQ(field, frozenField);
 }
 
 TEST_F(TweenTest, ShakesAndPunchesStayWithinTheirStrengthAndEndWhereTheyBegan)

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/math/Math.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TweenNode.h"
+
+#include <cstdint>
+
+namespace engine {
+
+class Transform;
+
+namespace detail {
+
+// How the update advances an entry of the active list.
+enum class ActiveKind : std::uint8_t {
+    Gone,    // released since; the next walk drops it
+    General, // through its node: delays, loops, sequences, callbacks, the start
+    Plain,   // from the entry alone (see ActiveTween)
+};
+
+// One entry of the tween system's active list, which keeps the top-level
+// tweens in the order they were made. A plain tween under way (a single To
+// tween of a float or a vector, one loop, nothing called on update) keeps
+// here all its frame needs, so the update streams over these small entries
+// instead of reaching into the pool; its node's elapsed time is stale until
+// the entry turns General again. Written through a setter, the entry still
+// reads the node for the value.
+struct ActiveTween {
+    double elapsed = 0.0;
+    double duration = 0.0;
+    union {
+        float* field = nullptr; // TweenProperty::Field
+        Transform* transform;   // the transform properties
+        TweenNode* node;        // TweenProperty::Custom, Number
+    };
+    const Lifeline* owner = nullptr; // null without a target
+    std::uint32_t slot = kNoNode;
+    float delay = 0.0f;
+    Vector3 start{0.0f};
+    ActiveKind kind = ActiveKind::General;
+    TweenProperty property = TweenProperty::None;
+    Ease ease = Ease::Unset;
+    bool unscaled = false;
+    Vector3 delta{0.0f}; // target minus start
+};
+
+} // namespace detail
+} // namespace engine
