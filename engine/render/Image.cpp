@@ -1,12 +1,13 @@
 #include "engine/render/Image.h"
 
 #include "engine/core/Errors.h"
+#include "engine/render/PngWriter.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <algorithm>
-#include <cmath>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <stdexcept>
 
@@ -54,16 +55,17 @@ void Image::SavePng(const std::filesystem::path& i_Path) const
     if (IsEmpty()) {
         throw std::runtime_error(i_Path.string() + ": cannot write an empty image");
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(m_Pixels.data()), m_Width, m_Height, 32,
-                                                              m_Width * static_cast<int>(sizeof(Pixel)),
-                                                              SDL_PIXELFORMAT_RGBA32);
-    if (!surface) {
-        throw std::runtime_error(i_Path.string() + ": " + SDL_GetError());
+    const std::vector<std::uint8_t> png = EncodePng(*this);
+    std::FILE* file = std::fopen(i_Path.string().c_str(), "wb");
+    if (!file) {
+        throw std::runtime_error(i_Path.string() + ": cannot be written: " + std::strerror(errno));
     }
-    const int result = IMG_SavePNG(surface, i_Path.string().c_str());
-    SDL_FreeSurface(surface);
-    if (result != 0) {
-        throw std::runtime_error(i_Path.string() + ": cannot be written: " + IMG_GetError());
+    const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+    const int error = written ? 0 : errno;
+    if (std::fclose(file) != 0 || !written) {
+        std::error_code ignored;
+        std::filesystem::remove(i_Path, ignored); // no half-written picture left behind
+        throw std::runtime_error(i_Path.string() + ": cannot be written: " + std::strerror(error ? error : errno));
     }
 }
 

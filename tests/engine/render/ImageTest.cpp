@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -29,6 +34,64 @@ TEST(ImageTest, ToPixelRoundsLikeLroundAtEveryStepAndHalfStep)
     const float infinity = std::numeric_limits<float>::infinity();
     EXPECT_EQ(engine::Image::ToPixel({-0.5f, 1.5f, nan, -infinity}), (engine::Image::Pixel{0, 255, 0, 0}));
     EXPECT_EQ(engine::Image::ToPixel({infinity, -0.0f, 0.0f, 1.0f}), (engine::Image::Pixel{255, 0, 0, 255}));
+}
+
+// Pictures that stress each part of the writer: long runs (matches far
+// longer than deflate's longest, chains of them), noise (literals only, and
+// every byte value), smooth gradients (short matches), one pixel, and sizes
+// whose rows are not a multiple of anything.
+TEST(ImageTest, SavedPngsReadBackPixelForPixel)
+{
+    std::mt19937 random(18);
+    const auto noise = [&](int, int) {
+        const auto value = random();
+        return engine::Image::Pixel{static_cast<std::uint8_t>(value), static_cast<std::uint8_t>(value >> 8),
+                                    static_cast<std::uint8_t>(value >> 16), static_cast<std::uint8_t>(value >> 24)};
+    };
+    const auto flat = [](int, int) { return engine::Image::Pixel{12, 200, 99, 255}; };
+    const auto gradient = [](int i_X, int i_Y) {
+        return engine::Image::Pixel{static_cast<std::uint8_t>(i_X), static_cast<std::uint8_t>(i_Y),
+                                    static_cast<std::uint8_t>((i_X * i_Y) >> 6), static_cast<std::uint8_t>(i_X ^ i_Y)};
+    };
+    const auto patches = [&](int i_X, int i_Y) { return (i_X / 7 + i_Y / 5) % 3 == 0 ? noise(i_X, i_Y) : flat(i_X, i_Y); };
+    struct Case {
+        const char* name;
+        int width;
+        int height;
+        std::function<engine::Image::Pixel(int, int)> pixel;
+    };
+    const Case cases[] = {{"flat", 300, 200, flat},        {"noise", 97, 61, noise},         {"gradient", 256, 129, gradient},
+                          {"patches", 540, 117, patches}, {"one pixel", 1, 1, gradient},    {"a column", 1, 333, noise},
+                          {"a row", 4099, 1, patches},     {"clear", 33, 17, [](int, int) { return engine::Image::Pixel{}; }}};
+    const auto folder = std::filesystem::temp_directory_path() / ("brindle-image-test-" + std::to_string(random()));
+    std::filesystem::create_directories(folder);
+    for (const Case& c : cases) {
+        engine::Image image(c.width, c.height);
+        for (int y = 0; y < c.height; ++y) {
+            for (int x = 0; x < c.width; ++x) {
+                image.SetPixel(x, y, c.pixel(x, y));
+            }
+        }
+        const auto path = folder / (std::string(c.name) + ".png");
+        image.SavePng(path);
+        const engine::Image back = engine::Image::LoadPng(path);
+        ASSERT_EQ(back.GetWidth(), c.width) << c.name;
+        ASSERT_EQ(back.GetHeight(), c.height) << c.name;
+        EXPECT_TRUE(back.GetPixels() == image.GetPixels()) << c.name;
+    }
+    std::filesystem::remove_all(folder);
+}
+
+TEST(ImageTest, SavingWhereNoFileCanBeMadeNamesThePath)
+{
+    const engine::Image image(2, 2);
+    const std::filesystem::path path = "/nonexistent-folder/frame.png";
+    try {
+        image.SavePng(path);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+    }
 }
 
 } // namespace
