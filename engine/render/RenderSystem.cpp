@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenDrawable.h"
 #include "engine/render/ScreenLayer.h"
+#include "engine/render/ScreenOrder.h"
 #include "engine/runtime/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
@@ -33,48 +34,10 @@ std::size_t RenderSystem::GetRendererCount() const
     return m_Scene.GetService<RenderOrder>().GetCount();
 }
 
-namespace {
-// Sibling indices from the scene root down to the object: comparing them
-// gives the hierarchy order (a parent before its children).
-std::vector<std::size_t> hierarchyPath(const Transform& i_Transform)
-{
-    std::vector<std::size_t> path;
-    for (const Transform* t = &i_Transform; t; t = t->GetParent()) {
-        path.push_back(t->GetSiblingIndex());
-    }
-    std::reverse(path.begin(), path.end());
-    return path;
-}
-} // namespace
-
-void RenderSystem::sortScreenInto(std::vector<ScreenDrawable*>& o_Order) const
-{
-    struct Item {
-        ScreenDrawable* drawable;
-        std::vector<std::size_t> path;
-    };
-    const std::vector<ScreenDrawable*>& drawables = m_Scene.GetRegistry<ScreenDrawable>().GetItems();
-    std::vector<Item> items;
-    items.reserve(drawables.size());
-    for (ScreenDrawable* drawable : drawables) {
-        items.push_back({drawable, hierarchyPath(drawable->GetTransform())});
-    }
-    std::stable_sort(items.begin(), items.end(), [](const Item& i_A, const Item& i_B) {
-        if (i_A.drawable->GetSortingOrder() != i_B.drawable->GetSortingOrder()) {
-            return i_A.drawable->GetSortingOrder() < i_B.drawable->GetSortingOrder();
-        }
-        return i_A.path < i_B.path;
-    });
-    o_Order.clear();
-    for (const Item& item : items) {
-        o_Order.push_back(item.drawable);
-    }
-}
-
 std::vector<ScreenDrawable*> RenderSystem::GetScreenDrawOrder() const
 {
-    std::vector<ScreenDrawable*> order;
-    sortScreenInto(order);
+    std::vector<ScreenDrawable*> order = m_Scene.GetService<ScreenOrder>().Get();
+    std::erase(order, nullptr);
     return order;
 }
 
@@ -150,19 +113,22 @@ void RenderSystem::Render(Engine&)
         (*item)->Draw(m_Batch);
     }
     // Screen drawables of negative order lie under the screen layers (the
-    // user interface), the others over them.
-    sortScreenInto(m_ScreenDrawList);
-    auto drawable = m_ScreenDrawList.begin();
-    for (; drawable != m_ScreenDrawList.end() && (*drawable)->GetSortingOrder() < 0; ++drawable) {
-        (*drawable)->DrawOnScreen(m_Batch);
-    }
+    // user interface), the others over them. One disabled while they are
+    // drawn leaves a hole.
+    const std::vector<ScreenDrawable*>& drawables = m_Scene.GetService<ScreenOrder>().Get();
+    const auto drawScreen = [&](bool i_Under) {
+        for (std::size_t i = 0; i < drawables.size(); ++i) {
+            if (drawables[i] && (drawables[i]->GetSortingOrder() < 0) == i_Under) {
+                drawables[i]->DrawOnScreen(m_Batch);
+            }
+        }
+    };
+    drawScreen(true);
     for (ScreenLayer* layer : m_Scene.GetRegistry<ScreenLayer>().GetItems()) {
         layer->DrawScreen(m_Batch, view.size);
     }
     m_Batch.SetClip(nullptr);
-    for (; drawable != m_ScreenDrawList.end(); ++drawable) {
-        (*drawable)->DrawOnScreen(m_Batch);
-    }
+    drawScreen(false);
     m_Batch.End();
     m_LastDrawCalls = m_Batch.GetDrawCalls() + (kept ? m_StaticLayer.GetLastDrawCalls() : 0);
 

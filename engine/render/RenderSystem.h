@@ -55,13 +55,10 @@ public:
     void Render(Engine& io_Engine) override;
 
 private:
-    void sortScreenInto(std::vector<ScreenDrawable*>& o_Order) const;
-
     Scene& m_Scene;
     std::shared_ptr<RenderDevice> m_Device;
     SDL_Rect m_Area{0, 0, 1, 1};
     std::vector<const Renderer*> m_StillList;
-    std::vector<ScreenDrawable*> m_ScreenDrawList;
     RenderBatch m_Batch;
     StaticLayer m_StaticLayer;
     bool m_CaptureRequested = false;
