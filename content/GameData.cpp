@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <initializer_list>
 #include <limits>
+#include <map>
 #include <string_view>
 
 namespace BrindleLink::Content {
@@ -177,14 +178,18 @@ GameData::TrackShape GameData::ReadTrackShape(const engine::JsonNode& i_Track, s
 namespace {
 
 // The goal types a goal generator's file names (the generator itself checks
-// the rest when the game builds it).
-std::vector<std::string> goalTypesOf(const std::filesystem::path& i_File)
+// the rest when the game builds it), read once however many levels name the
+// file: levels share a few goal files.
+using GoalTypesByFile = std::map<std::filesystem::path, std::vector<std::string>>;
+const std::vector<std::string>& goalTypesOf(const std::filesystem::path& i_File, GoalTypesByFile& io_Read)
 {
-    std::vector<std::string> names;
-    for (const engine::JsonNode& type : engine::JsonNode::Load(i_File)["goalTypes"].Elements()) {
-        names.push_back(type.AsString());
+    const auto [at, fresh] = io_Read.try_emplace(i_File);
+    if (fresh) {
+        for (const engine::JsonNode& type : engine::JsonNode::Load(i_File)["goalTypes"].Elements()) {
+            at->second.push_back(type.AsString());
+        }
     }
-    return names;
+    return at->second;
 }
 
 template <class T>
@@ -200,7 +205,8 @@ std::size_t indexOf(std::vector<T>& io_List, const T& i_Item)
 
 // One entry of the level list. Tracks and goal files are read the first
 // time a level names them.
-GameData::Level readLevel(const engine::JsonNode& i_Level, const std::filesystem::path& i_Folder, GameData& io_Data)
+GameData::Level readLevel(const engine::JsonNode& i_Level, const std::filesystem::path& i_Folder, GameData& io_Data,
+                          GoalTypesByFile& io_GoalTypes)
 {
     onlyFields(i_Level, {"track", "types", "weights", "forwardSpeed", "reverseSpeed", "gap", "spawnInterval", "goals"});
     GameData::Level level;
@@ -270,7 +276,7 @@ GameData::Level readLevel(const engine::JsonNode& i_Level, const std::filesystem
     if (goalName.empty() || goalName.find("..") != std::string::npos || !std::filesystem::is_regular_file(goalFile)) {
         goals.Fail("no goals file '" + goalName + "' in the data folder");
     }
-    for (const std::string& goalType : goalTypesOf(goalFile)) {
+    for (const std::string& goalType : goalTypesOf(goalFile, io_GoalTypes)) {
         if (std::find(inPlay.begin(), inPlay.end(), goalType) == inPlay.end()) {
             goals.Fail("its goal type '" + goalType + "' is not in play in this level; the goal could never be met");
         }
@@ -290,8 +296,9 @@ void readLevels(const engine::JsonNode& i_List, const std::filesystem::path& i_F
     io_Data.shuffleAfterLast = mode == "shuffle";
     io_Data.shuffleSeed = i_List["shuffleSeed"].AsInt();
     const engine::JsonNode levels = i_List["levels"];
+    GoalTypesByFile goalTypes;
     for (const engine::JsonNode& level : levels.Elements()) {
-        io_Data.levels.push_back(readLevel(level, i_Folder, io_Data));
+        io_Data.levels.push_back(readLevel(level, i_Folder, io_Data, goalTypes));
     }
     if (io_Data.levels.empty()) {
         levels.Fail("needs at least one level");

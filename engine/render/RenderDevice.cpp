@@ -198,6 +198,10 @@ std::size_t RenderDevice::KeyHash::operator()(const Key& i_Key) const noexcept
 }
 
 namespace {
+// The first atlas page is smaller: it holds what the first screen shows, and
+// a 2048 x 2048 texture costs SDL's software renderer about 10 ms to make
+// (it clears 16 MiB), a fair part of a launch. Later pages are full size.
+constexpr int kFirstPageSize = 1024;
 constexpr int kPageSize = 2048;
 constexpr int kLargestAtlasSprite = 512;
 // Border pixels repeated around each atlas entry, so filtering at a sprite's
@@ -271,14 +275,15 @@ RenderDevice::Entry RenderDevice::upload(const Sprite& i_Sprite, const std::vect
     const int paddedW = width + 2 * kPadding;
     const int paddedH = height + 2 * kPadding;
     Page* page = m_Pages.empty() ? nullptr : m_Pages.back().get();
-    if (page && page->cursorX + paddedW > kPageSize) {
+    if (page && page->cursorX + paddedW > page->size) {
         page->shelfY += page->shelfHeight;
         page->shelfHeight = 0;
         page->cursorX = 0;
     }
-    if (!page || page->shelfY + paddedH > kPageSize) {
+    if (!page || page->shelfY + paddedH > page->size) {
         auto fresh = std::make_unique<Page>();
-        fresh->texture = makeTexture(kPageSize, kPageSize);
+        fresh->size = m_Pages.empty() ? kFirstPageSize : kPageSize;
+        fresh->texture = makeTexture(fresh->size, fresh->size);
         page = fresh.get();
         m_Pages.push_back(std::move(fresh));
     }
@@ -297,7 +302,7 @@ RenderDevice::Entry RenderDevice::upload(const Sprite& i_Sprite, const std::vect
     page->shelfHeight = std::max(page->shelfHeight, paddedH);
     ++page->users;
 
-    const float size = static_cast<float>(kPageSize);
+    const float size = static_cast<float>(page->size);
     entry.page = page;
     entry.texture = {page->texture,
                      {static_cast<float>(place.x + kPadding) / size, static_cast<float>(place.y + kPadding) / size,

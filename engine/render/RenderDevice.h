@@ -122,6 +122,7 @@ private:
     // One atlas texture, filled shelf by shelf.
     struct Page {
         SDL_Texture* texture = nullptr;
+        int size = 0; // width and height
         int shelfY = 0;
         int shelfHeight = 0;
         int cursorX = 0;
