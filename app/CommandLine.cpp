@@ -26,7 +26,7 @@ struct Option {
 constexpr Option kOptions[] = {
     {"--help", "", "show this help and exit"},
     {"--headless", "", "run without a window (fixed frame step, no input)"},
-    {"--frames", "N", "stop after N frames (N >= 1)"},
+    {"--frames", "N", "stop after N frames (N >= 1; in a window, right after the Nth is presented)"},
     {"--seconds", "N", "stop after N seconds of game time (N >= 1)"},
     {"--seed", "N", "seed the game's random numbers (0..4294967295); default: a fresh seed"},
     {"--store", "PATH", "the key-value store file (default: the user's data folder)"},

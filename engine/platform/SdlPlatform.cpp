@@ -218,6 +218,15 @@ void SdlPlatform::handle(const SDL_Event& i_Event)
 
 bool SdlPlatform::BeginFrame(Engine& io_Engine)
 {
+#ifndef __EMSCRIPTEN__
+    // The frame before is waited out here, not after its present, so a run
+    // ends at its last present (a quit after N frames, a closed window). In a
+    // page the browser's animation frame sets the pace; waiting as well
+    // would miss every other one.
+    if (m_Frame > 0) {
+        m_Pacer.Wait(io_Engine.GetTargetFrameRate());
+    }
+#endif
     const std::uint64_t now = SDL_GetPerformanceCounter();
     m_FrameSeconds = std::clamp(static_cast<float>(static_cast<double>(now - m_LastCounter) /
                                                    static_cast<double>(SDL_GetPerformanceFrequency())),
@@ -255,14 +264,9 @@ bool SdlPlatform::BeginFrame(Engine& io_Engine)
     return keepRunning;
 }
 
-void SdlPlatform::EndFrame([[maybe_unused]] Engine& io_Engine)
+void SdlPlatform::EndFrame(Engine&)
 {
     SDL_RenderPresent(m_Device->GetRenderer());
-#ifndef __EMSCRIPTEN__
-    // In a page the browser's animation frame sets the pace; waiting here as
-    // well would miss every other one.
-    m_Pacer.Wait(io_Engine.GetTargetFrameRate());
-#endif
 }
 
 } // namespace engine

@@ -20,12 +20,13 @@ namespace engine {
 
 // A portrait window (resizable, high-DPI aware, vsync unless switched off;
 // F11 toggles a borderless window over the whole display; closing it quits).
-// After each frame it waits out the engine's target frame rate, if one is
-// set. Touches and the mouse become the engine's
-// touch list: each finger, and the left mouse button where there is no
-// finger, is one touch. Positions are pixels of the game area with the
-// origin at its bottom-left; the game area is the largest part of the
-// drawable with the reference aspect, centred, with black bars around it.
+// Before each frame it waits out the one before at the engine's target
+// frame rate, if one is set (so a run ends at its last present). Touches and
+// the mouse become the engine's touch list: each finger, and the left mouse
+// button where there is no finger, is one touch. Positions are pixels of the
+// game area with the origin at its bottom-left; the game area is the largest
+// part of the drawable with the reference aspect, centred, with black bars
+// around it.
 // It runs the same under SDL's offscreen video driver.
 class SdlPlatform final : public Platform {
 public:
