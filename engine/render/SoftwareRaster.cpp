@@ -1,8 +1,14 @@
 #include "engine/render/SoftwareRaster.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine::raster {
 
@@ -50,12 +56,15 @@ struct Rate {
     std::int64_t dq = 0;
     std::int64_t dr = 0;
     std::int64_t d = 1;
+    double inverse = 1.0; // 1 / d, for a first guess at a quotient
 
     static Rate Of(std::int64_t i_Step, std::int64_t i_D)
     {
         const std::int64_t dq = floorDiv(i_Step, i_D);
-        return {dq, i_Step - dq * i_D, i_D};
+        return {dq, i_Step - dq * i_D, i_D, 1.0 / static_cast<double>(i_D)};
     }
+    // The rate of i_Times steps at once.
+    Rate Times(std::int64_t i_Times) const { return Of(i_Times * (dq * d + dr), d); }
 };
 
 // floor(n / d) where n grows by a fixed step (per pixel along a row, or per
@@ -69,8 +78,18 @@ struct Quotient {
 
     static Quotient At(std::int64_t i_N, const Rate& i_Rate)
     {
-        const std::int64_t q = floorDiv(i_N, i_Rate.d);
-        return {q, i_N - q * i_Rate.d, i_Rate.dq, i_Rate.dr, i_Rate.d};
+        // A multiplication guesses the quotient within one (n stays far below
+        // 2^52), the remainder puts it right: no division for each row.
+        const std::int64_t d = i_Rate.d;
+        std::int64_t q = static_cast<std::int64_t>(static_cast<double>(i_N) * i_Rate.inverse);
+        std::int64_t r = i_N - q * d;
+        for (; r < 0; r += d) {
+            --q;
+        }
+        for (; r >= d; r -= d) {
+            ++q;
+        }
+        return {q, r, i_Rate.dq, i_Rate.dr, d};
     }
     static Quotient Fixed(std::int64_t i_Q) { return {i_Q, 0, 0, 0, 1}; }
     void step()
@@ -81,6 +100,57 @@ struct Quotient {
             r -= d;
             ++q;
         }
+    }
+};
+
+// Four neighbouring pixels at a time, in the vector types of GCC and Clang
+// (SSE2 on x86-64, NEON on ARM, plain code elsewhere).
+using Words = std::uint32_t __attribute__((vector_size(16)));    // four pixels, or four numbers
+using Lanes = std::int32_t __attribute__((vector_size(16)));     // four signed numbers
+using Bytes = std::uint8_t __attribute__((vector_size(16)));     // four pixels' channels
+using Channels = std::uint16_t __attribute__((vector_size(16))); // two pixels' channels, widened
+
+// A Quotient for four pixels in a row, stepped four pixels at a time
+// (i_Four: the rate of four steps).
+struct QuotientLanes {
+    Lanes q;
+    Lanes r; // the remainder less d, in [-d, 0): a step cannot overflow
+    std::int32_t dq;
+    std::int32_t dr;
+    std::int32_t d;
+
+    QuotientLanes(const Quotient& i_First, const Rate& i_Four)
+        : dq(static_cast<std::int32_t>(i_Four.dq)), dr(static_cast<std::int32_t>(i_Four.dr)),
+          d(static_cast<std::int32_t>(i_First.d))
+    {
+        std::int64_t q1 = i_First.q;
+        std::int64_t r1 = i_First.r;
+        const auto next = [&](std::int64_t& io_Q, std::int64_t& io_R) {
+            io_R += i_First.dr;
+            const bool carry = io_R >= i_First.d;
+            io_R -= carry ? i_First.d : 0;
+            io_Q += i_First.dq + (carry ? 1 : 0);
+        };
+        next(q1, r1);
+        std::int64_t q2 = q1;
+        std::int64_t r2 = r1;
+        next(q2, r2);
+        std::int64_t q3 = q2;
+        std::int64_t r3 = r2;
+        next(q3, r3);
+        const auto lane = [](std::int64_t i_Value) { return static_cast<std::int32_t>(i_Value); };
+        q = Lanes{lane(i_First.q), lane(q1), lane(q2), lane(q3)};
+        r = Lanes{lane(i_First.r), lane(r1), lane(r2), lane(r3)} - d;
+    }
+    // The same quotient in all four.
+    explicit QuotientLanes(std::int32_t i_Q) : q(Lanes{} + i_Q), r(Lanes{} - 1), dq(0), dr(0), d(1) {}
+    void step()
+    {
+        q += dq;
+        r += dr;
+        const Lanes carried = r >= 0; // -1 where it did
+        r -= carried & d;
+        q -= carried;
     }
 };
 
@@ -195,13 +265,30 @@ void walk(Edges& io_Edges, F&& i_Span)
     }
 }
 
+// Row i_Y of a triangle's box in the surface. The row a few below, where
+// this span will be then, is fetched into the cache meanwhile: a triangle
+// goes down its rows, a step the processor's own prefetching does not see.
+std::uint32_t* boxRow(SDL_Surface& io_Surface, const Edges& e, int i_Y, std::int64_t i_Lo, std::int64_t i_Hi)
+{
+    constexpr int kAhead = 8;
+    auto* row = static_cast<std::uint8_t*>(io_Surface.pixels) + static_cast<std::ptrdiff_t>(e.top + i_Y) * io_Surface.pitch;
+    auto* out = reinterpret_cast<std::uint32_t*>(row) + e.left;
+    if (i_Y + kAhead < e.height) {
+        const std::ptrdiff_t below = static_cast<std::ptrdiff_t>(kAhead) * io_Surface.pitch / 4;
+        __builtin_prefetch(out + below + i_Lo, 1);
+        __builtin_prefetch(out + below + i_Hi, 1);
+    }
+    return out;
+}
+
 // The corner colours interpolated along the rows of a triangle.
 struct Colours {
     const SDL_Color* c;
     bool fixed[4];
     Rate rate[4];
+    Rate four[4]; // of four pixels
 
-    Colours(const SDL_Color* i_Corners, bool i_Uniform, const Edges& e) : c(i_Corners), fixed{}, rate{}
+    Colours(const SDL_Color* i_Corners, bool i_Uniform, const Edges& e) : c(i_Corners), fixed{}, rate{}, four{}
     {
         for (int i = 0; i < 4; ++i) {
             const std::int64_t c0 = channel(0, i);
@@ -210,7 +297,14 @@ struct Colours {
             // A channel the corners share is that channel everywhere (the weights add up to the area).
             fixed[i] = i_Uniform || (c0 == c1 && c1 == c2);
             rate[i] = Rate::Of(e.a[0] * c0 + e.a[1] * c1 + e.a[2] * c2, e.area);
+            four[i] = rate[i].Times(4);
         }
+    }
+    // The first corner's colour as an RGBA word.
+    std::uint32_t word() const
+    {
+        return std::uint32_t{c[0].r} | std::uint32_t{c[0].g} << 8 | std::uint32_t{c[0].b} << 16 |
+               std::uint32_t{c[0].a} << 24;
     }
     std::int64_t channel(int i_Corner, int i_Channel) const
     {
@@ -228,77 +322,237 @@ struct Colours {
     }
 };
 
-// The colour along one row.
-struct ColourStep {
-    Quotient r, g, b, a;
+// The colour along one row, four pixels at a time, as RGBA words; kColour:
+// red, green or blue change across the triangle, kAlpha: alpha does.
+template <bool kColour, bool kAlpha>
+struct ColourLanes {
+    Words fixed; // the channels that do not change
+    QuotientLanes r, g, b, a;
 
-    ColourStep(const Colours& i_Colours, std::int64_t w0, std::int64_t w1, std::int64_t w2)
-        : r(i_Colours.at(0, w0, w1, w2)), g(i_Colours.at(1, w0, w1, w2)), b(i_Colours.at(2, w0, w1, w2)),
-          a(i_Colours.at(3, w0, w1, w2))
+    [[gnu::always_inline]] ColourLanes(const Colours& i_Colours, std::int64_t w0, std::int64_t w1, std::int64_t w2)
+        : fixed(Words{} + ((kColour ? 0 : i_Colours.word() & 0x00FFFFFF) | (kAlpha ? 0 : i_Colours.word() & 0xFF000000))),
+          r(lanes(i_Colours, 0, w0, w1, w2)), g(lanes(i_Colours, 1, w0, w1, w2)), b(lanes(i_Colours, 2, w0, w1, w2)),
+          a(lanes(i_Colours, 3, w0, w1, w2))
     {
     }
-    void step()
+    [[gnu::always_inline]] static QuotientLanes lanes(const Colours& i_Colours, int i_Channel, std::int64_t w0,
+                                                      std::int64_t w1, std::int64_t w2)
     {
-        r.step();
-        g.step();
-        b.step();
-        a.step();
+        if (!(i_Channel < 3 ? kColour : kAlpha)) {
+            return QuotientLanes(0);
+        }
+        return QuotientLanes(i_Colours.at(i_Channel, w0, w1, w2), i_Colours.four[i_Channel]);
+    }
+    [[gnu::always_inline]] Words words() const
+    {
+        Words word = fixed;
+        if constexpr (kColour) {
+            word |= std::bit_cast<Words>(r.q) | std::bit_cast<Words>(g.q) << 8 | std::bit_cast<Words>(b.q) << 16;
+        }
+        if constexpr (kAlpha) {
+            word |= std::bit_cast<Words>(a.q) << 24;
+        }
+        return word;
+    }
+    [[gnu::always_inline]] void step()
+    {
+        if constexpr (kColour) {
+            r.step();
+            g.step();
+            b.step();
+        }
+        if constexpr (kAlpha) {
+            a.step();
+        }
     }
 };
+
+// Calls i_Draw(ColourLanes<...>*) with a null pointer of the ColourLanes
+// that fits i_Colours.
+template <typename F>
+void withColourLanes(const Colours& i_Colours, F&& i_Draw)
+{
+    const bool colour = !(i_Colours.fixed[0] && i_Colours.fixed[1] && i_Colours.fixed[2]);
+    const bool alpha = !i_Colours.fixed[3];
+    if (colour && alpha) {
+        i_Draw(static_cast<ColourLanes<true, true>*>(nullptr));
+    } else if (colour) {
+        i_Draw(static_cast<ColourLanes<true, false>*>(nullptr));
+    } else if (alpha) {
+        i_Draw(static_cast<ColourLanes<false, true>*>(nullptr));
+    } else {
+        i_Draw(static_cast<ColourLanes<false, false>*>(nullptr));
+    }
+}
 
 // A destination pixel's channels, for surfaces of 8 bits a channel.
 struct Layout {
     int r, g, b, a;
     bool alpha;
+
+    bool IsRgba() const { return r == 0 && g == 8 && b == 16 && a == 24 && alpha; }
 };
 
-// SDL's general blitter (SDL_Blit_Slow, and its triangle blitter): the texel
-// modulated, premultiplied by its alpha, then over the pixel.
-[[gnu::always_inline]] inline void blendGeneral(std::uint32_t sr, std::uint32_t sg, std::uint32_t sb, std::uint32_t sa, bool i_Blend,
-                  const Layout& i_Layout, std::uint32_t& io_Pixel)
+// Pixels of a surface to R, G, B, A from the lowest byte up (the texture's
+// order), and back; without an alpha channel a pixel counts as opaque, and
+// its unused byte is written as 0.
+Words toRgba(Words i_Pixels, const Layout& i_Layout)
 {
-    std::uint32_t dr = sr;
-    std::uint32_t dg = sg;
-    std::uint32_t db = sb;
-    std::uint32_t da = sa;
-    if (i_Blend) {
-        if (sa == 0) {
-            return; // leaves the pixel as it is
-        }
-        if (sa < 255) {
-            const std::uint32_t old = io_Pixel;
-            const std::uint32_t keep = 255 - sa;
-            dr = sr * sa / 255 + keep * ((old >> i_Layout.r) & 0xFF) / 255;
-            dg = sg * sa / 255 + keep * ((old >> i_Layout.g) & 0xFF) / 255;
-            db = sb * sa / 255 + keep * ((old >> i_Layout.b) & 0xFF) / 255;
-            da = sa + keep * (i_Layout.alpha ? (old >> i_Layout.a) & 0xFF : 0xFF) / 255;
-        }
-    }
-    io_Pixel = (dr << i_Layout.r) | (dg << i_Layout.g) | (db << i_Layout.b) | (i_Layout.alpha ? da << i_Layout.a : 0);
+    const Words alpha = i_Layout.alpha ? (i_Pixels >> i_Layout.a & 0xFF) << 24 : Words{} + 0xFF000000u;
+    return (i_Pixels >> i_Layout.r & 0xFF) | (i_Pixels >> i_Layout.g & 0xFF) << 8 |
+           (i_Pixels >> i_Layout.b & 0xFF) << 16 | alpha;
+}
+
+Words fromRgba(Words i_Pixels, const Layout& i_Layout)
+{
+    const Words alpha = i_Layout.alpha ? (i_Pixels >> 24) << i_Layout.a : Words{};
+    return (i_Pixels & 0xFF) << i_Layout.r | (i_Pixels >> 8 & 0xFF) << i_Layout.g |
+           (i_Pixels >> 16 & 0xFF) << i_Layout.b | alpha;
+}
+
+// The channels of the first two pixels and of the last two, and back
+// (SSE2's unpack and pack where there is SSE2, which GCC does not find
+// from the shuffles).
+struct Wide {
+    Channels low;
+    Channels high;
+};
+
+[[gnu::always_inline]] inline Wide widen(Words i_Pixels)
+{
+#if defined(__SSE2__)
+    const auto p = std::bit_cast<__m128i>(i_Pixels);
+    const __m128i zero = _mm_setzero_si128();
+    return {std::bit_cast<Channels>(_mm_unpacklo_epi8(p, zero)), std::bit_cast<Channels>(_mm_unpackhi_epi8(p, zero))};
+#else
+    const Bytes b = std::bit_cast<Bytes>(i_Pixels);
+    return {std::bit_cast<Channels>(
+                __builtin_shufflevector(b, Bytes{}, 0, 16, 1, 16, 2, 16, 3, 16, 4, 16, 5, 16, 6, 16, 7, 16)),
+            std::bit_cast<Channels>(
+                __builtin_shufflevector(b, Bytes{}, 8, 16, 9, 16, 10, 16, 11, 16, 12, 16, 13, 16, 14, 16, 15, 16))};
+#endif
+}
+
+// Channels of at most 255.
+[[gnu::always_inline]] inline Words narrow(Channels i_Low, Channels i_High)
+{
+#if defined(__SSE2__)
+    return std::bit_cast<Words>(_mm_packus_epi16(std::bit_cast<__m128i>(i_Low), std::bit_cast<__m128i>(i_High)));
+#else
+    const Bytes l = std::bit_cast<Bytes>(i_Low);
+    const Bytes h = std::bit_cast<Bytes>(i_High);
+    return std::bit_cast<Words>(
+        __builtin_shufflevector(l, h, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30));
+#endif
+}
+
+// i_Mix(a, b) on the channels of two pixels at a time.
+template <typename F>
+[[gnu::always_inline]] inline Words perChannel(Words i_A, Words i_B, F&& i_Mix)
+{
+    const Wide a = widen(i_A);
+    const Wide b = widen(i_B);
+    return narrow(i_Mix(a.low, b.low), i_Mix(a.high, b.high));
+}
+
+// Two pixels' alpha channels at 255, the others at 0.
+constexpr Channels kOwnWeight{0, 0, 0, 255, 0, 0, 0, 255};
+
+// Each of two pixels' alpha in all four of its channels.
+[[gnu::always_inline]] inline Channels alphaOf(Channels c)
+{
+    return __builtin_shufflevector(c, c, 3, 3, 3, 3, 7, 7, 7, 7);
+}
+
+// floor(t / 255) for t up to 255 * 255, as SDL's blitters divide.
+[[gnu::always_inline]] inline Channels div255(Channels t)
+{
+    return (t + 1 + (t >> 8)) >> 8;
+}
+
+bool allClear(Words i_Pixels)
+{
+    const Words alpha = i_Pixels >> 24;
+    return (alpha[0] | alpha[1] | alpha[2] | alpha[3]) == 0;
+}
+
+// Texels modulated by colours, channel by channel, as SDL modulates: t * c / 255.
+[[gnu::always_inline]] inline Words modulate(Words i_Texels, Words i_Colours)
+{
+    return perChannel(i_Texels, i_Colours, [](Channels t, Channels c) { return div255(t * c); });
+}
+
+// SDL's general blitter (SDL_Blit_Slow, and its triangle blitter) for
+// blending: the source premultiplied by its alpha, over the pixel; pixels in
+// RGBA order. Exact at alpha 0 (the pixel stays) and 255 (the source).
+[[gnu::always_inline]] inline Words blendGeneral(Words i_Source, Words i_Pixels)
+{
+    return perChannel(i_Source, i_Pixels, [](Channels s, Channels d) {
+        const Channels alpha = alphaOf(s);
+        // The alpha channel takes 255 for its own weight: sa + (255 - sa) * da / 255.
+        return div255((s | kOwnWeight) * alpha) + div255(d * (255 - alpha));
+    });
 }
 
 // SDL's MMX blitter for per-pixel alpha between surfaces of one format,
 // which it takes when nothing is modulated: for each channel
 // (s * alpha >> 8) + (d * (255 - alpha) >> 8), the alpha channel taking 255
-// for its own weight. Pixels as read from memory: R, G, B, A from the
-// lowest byte up; two channels at a time, in 16-bit lanes that cannot carry.
-[[gnu::always_inline]] inline void blendPixelAlpha(std::uint32_t i_Source, std::uint32_t& io_Pixel)
+// for its own weight, except that alpha 0 leaves the pixel and 255 copies
+// the source. Pixels in RGBA order.
+[[gnu::always_inline]] inline Words blendPixelAlpha(Words i_Source, Words i_Pixels)
 {
-    constexpr std::uint32_t kLanes = 0x00FF00FF;
-    const std::uint32_t alpha = i_Source >> 24;
-    if (alpha == 0) {
+    const Words mixed = perChannel(i_Source, i_Pixels, [](Channels s, Channels d) {
+        const Channels alpha = alphaOf(s);
+        return ((s | kOwnWeight) * alpha >> 8) + (d * (255 - alpha) >> 8);
+    });
+    const Lanes alpha = std::bit_cast<Lanes>(i_Source >> 24);
+    const Words opaque = std::bit_cast<Words>(alpha == 255);
+    const Words clear = std::bit_cast<Words>(alpha == 0);
+    return (mixed & ~(opaque | clear)) | (i_Source & opaque) | (i_Pixels & clear);
+}
+
+// Calls i_Quad(Words& pixels, int n) for io_Row[lo..hi] four pixels at a
+// time (n of them real: fewer in the last quad, the others any value), and
+// stores the real ones back when it returns true. The row holds i_Room
+// pixels.
+template <typename F>
+[[gnu::always_inline]] inline void eachQuad(std::uint32_t* io_Row, std::int64_t i_Lo, std::int64_t i_Hi,
+                                            std::int64_t i_Room, F&& i_Quad)
+{
+    std::int64_t x = i_Lo;
+    Words pixels;
+    for (; x + 3 <= i_Hi; x += 4) {
+        std::memcpy(&pixels, io_Row + x, sizeof pixels);
+        if (i_Quad(pixels, 4)) {
+            std::memcpy(io_Row + x, &pixels, sizeof pixels);
+        }
+    }
+    if (x > i_Hi) {
         return;
     }
-    if (alpha == 255) {
-        io_Pixel = i_Source;
+    std::uint32_t* at = io_Row + x;
+    const int n = static_cast<int>(i_Hi - x + 1);
+    if (x + 4 <= i_Room) {
+        // A whole quad read; the pixels past the last are written back as they were.
+        std::memcpy(&pixels, at, sizeof pixels);
+        const Words before = pixels;
+        if (i_Quad(pixels, n)) {
+            const Words real = std::bit_cast<Words>(Lanes{0, 1, 2, 3} < n);
+            pixels = (pixels & real) | (before & ~real);
+            std::memcpy(at, &pixels, sizeof pixels);
+        }
         return;
     }
-    const std::uint32_t keep = 255 - alpha;
-    const std::uint32_t old = io_Pixel;
-    const std::uint32_t redBlue = (((i_Source & kLanes) * alpha >> 8) & kLanes) + (((old & kLanes) * keep >> 8) & kLanes);
-    const std::uint32_t green = ((((i_Source >> 8) & 0xFF) * alpha >> 8) + (((old >> 8) & 0xFF) * keep >> 8)) << 8;
-    const std::uint32_t ownAlpha = ((alpha * 255 >> 8) + ((old >> 24) * keep >> 8)) << 24;
-    io_Pixel = redBlue | green | ownAlpha;
+    // At the end of the row: reading a whole quad could go past the pixels.
+    pixels = Words{};
+    for (int i = 0; i < n; ++i) {
+        pixels[i] = at[i];
+    }
+    if (i_Quad(pixels, n)) {
+        for (int i = 0; i < n; ++i) {
+            at[i] = pixels[i];
+        }
+    }
 }
 
 std::uint32_t load(const std::uint8_t* i_Bytes)
@@ -360,15 +614,18 @@ bool overlap(const SDL_FRect& a, const SDL_FRect& b)
 int fraction(int i_Fixed) { return static_cast<int>(static_cast<std::uint32_t>(i_Fixed >> (16 - kFracBits)) & (kFracOne - 1)); }
 
 // SDL's SSE2 bilinear sample: vertical then horizontal weights, one shift at the end.
-void bilinear(const std::uint8_t* i_Top, const std::uint8_t* i_Bottom, int i_FracX, int i_FracY0, int i_FracY1,
-              std::uint8_t* o_Pixel)
+std::uint32_t bilinear(const std::uint8_t* i_Top, const std::uint8_t* i_Bottom, int i_FracX, int i_FracY0,
+                       int i_FracY1)
 {
     const int fracX1 = kFracOne - i_FracX;
+    std::uint32_t sample = 0;
     for (int c = 0; c < 4; ++c) {
         const int left = i_Top[c] * i_FracY1 + i_Bottom[c] * i_FracY0;
         const int right = i_Top[4 + c] * i_FracY1 + i_Bottom[4 + c] * i_FracY0;
-        o_Pixel[c] = static_cast<std::uint8_t>(std::min((left * fracX1 + right * i_FracX) >> (2 * kFracBits), 255));
+        sample |= static_cast<std::uint32_t>(std::min((left * fracX1 + right * i_FracX) >> (2 * kFracBits), 255))
+                  << (8 * c);
     }
+    return sample;
 }
 
 } // namespace
@@ -430,48 +687,52 @@ bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i
         modulateAlpha = modulateAlpha || corner.a != 255;
     }
 
+    const bool modulated = modulateColor || modulateAlpha;
+
     SDL_Surface& surface = *i_Target.surface;
     const SDL_PixelFormat& format = *surface.format;
     const Layout layout{format.Rshift, format.Gshift, format.Bshift, format.Ashift, format.Amask != 0};
-    const std::int64_t texelRow = static_cast<std::int64_t>(i_Texture.width) * 4;
+    const bool rgba = layout.IsRgba();
+    // A see-through texel leaves a pixel as it is, but for the unused byte
+    // of a surface without alpha, which SDL writes as 0 all the same.
+    const bool keepsClear = i_Blend && layout.alpha;
     const Rate uRate = Rate::Of(e.a[0] * su[0] + e.a[1] * su[1], e.area);
     const Rate vRate = Rate::Of(e.a[0] * sv[0] + e.a[1] * sv[1], e.area);
+    const Rate uFour = uRate.Times(4);
+    const Rate vFour = vRate.Times(4);
     const Colours colours(c, uniform, e);
-    walk(e, [&](int y, std::int64_t lo, std::int64_t hi, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
-        Quotient u = Quotient::At(w0 * su[0] + w1 * su[1] + s2AreaX, uRate);
-        Quotient v = Quotient::At(w0 * sv[0] + w1 * sv[1] + s2AreaY, vRate);
-        ColourStep k(colours, w0, w1, w2);
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
-                                                     static_cast<std::ptrdiff_t>(e.top + y) * surface.pitch) +
-                    e.left;
-        const auto advance = [&] {
-            u.step();
-            v.step();
-            if (!uniform) {
+    withColourLanes(colours, [&](auto* i_Kind) {
+        using Colour = std::remove_pointer_t<decltype(i_Kind)>;
+        walk(e, [&](int y, std::int64_t lo, std::int64_t hi, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
+            QuotientLanes u(Quotient::At(w0 * su[0] + w1 * su[1] + s2AreaX, uRate), uFour);
+            QuotientLanes v(Quotient::At(w0 * sv[0] + w1 * sv[1] + s2AreaY, vRate), vFour);
+            Colour k(colours, w0, w1, w2);
+            std::uint32_t* out = boxRow(surface, e, y, lo, hi);
+            eachQuad(out, lo, hi, surface.w - e.left, [&](Words& io_Pixels, int n) {
+                const Lanes texel = v.q * i_Texture.width + u.q;
+                Words source{};
+                for (int i = 0; i < n; ++i) {
+                    source[i] = load(i_Texture.data + static_cast<std::size_t>(texel[i]) * 4);
+                }
+                const Words colour = k.words();
+                u.step();
+                v.step();
                 k.step();
-            }
-        };
-        for (std::int64_t x = lo; x <= hi; ++x) {
-            const std::uint8_t* texel = i_Texture.data + v.q * texelRow + u.q * 4;
-            if (i_Blend && texel[3] == 0) {
-                advance(); // still see-through when modulated: the pixel stays as it is
-                continue;
-            }
-            std::uint32_t sr = texel[0];
-            std::uint32_t sg = texel[1];
-            std::uint32_t sb = texel[2];
-            std::uint32_t sa = texel[3];
-            if (modulateColor) {
-                sr = sr * static_cast<std::uint32_t>(k.r.q) / 255;
-                sg = sg * static_cast<std::uint32_t>(k.g.q) / 255;
-                sb = sb * static_cast<std::uint32_t>(k.b.q) / 255;
-            }
-            if (modulateAlpha) {
-                sa = sa * static_cast<std::uint32_t>(k.a.q) / 255;
-            }
-            advance();
-            blendGeneral(sr, sg, sb, sa, i_Blend, layout, out[x]);
-        }
+                if (keepsClear && allClear(source)) {
+                    return false; // still see-through when modulated: the pixels stay as they are
+                }
+                if (modulated) {
+                    source = modulate(source, colour);
+                }
+                if (!i_Blend) {
+                    io_Pixels = rgba ? source : fromRgba(source, layout);
+                } else {
+                    io_Pixels = rgba ? blendGeneral(source, io_Pixels)
+                                     : fromRgba(blendGeneral(source, toRgba(io_Pixels, layout)), layout);
+                }
+                return true;
+            });
+        });
     });
     return true;
 }
@@ -493,36 +754,17 @@ bool FillTriangle(const Target& i_Target, const SDL_Vertex& i_V0, const SDL_Vert
     const SDL_Color c[3] = {i_V0.color, i_V1.color, i_V2.color};
     const bool uniform = sameColour(c[0], c[1]) && sameColour(c[1], c[2]);
     const Colours colours(c, uniform, e);
-    walk(e, [&](int y, std::int64_t lo, std::int64_t hi, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
-        ColourStep k(colours, w0, w1, w2);
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) +
-                                                     static_cast<std::ptrdiff_t>(e.top + y) * surface.pitch) +
-                    e.left;
-        const auto word = [&] {
-            return static_cast<std::uint32_t>(k.r.q) | static_cast<std::uint32_t>(k.g.q) << 8 |
-                   static_cast<std::uint32_t>(k.b.q) << 16 | static_cast<std::uint32_t>(k.a.q) << 24;
-        };
-        if (uniform) {
-            const std::uint32_t colour = word();
-            for (std::int64_t x = lo; x <= hi; ++x) {
-                blendPixelAlpha(colour, out[x]);
-            }
-            return;
-        }
-        if (c[0].r == c[1].r && c[1].r == c[2].r && c[0].g == c[1].g && c[1].g == c[2].g && c[0].b == c[1].b &&
-            c[1].b == c[2].b) {
-            // One colour, its alpha changing (a fade, a vignette): only the alpha steps.
-            const std::uint32_t colour = word() & 0x00FFFFFF;
-            for (std::int64_t x = lo; x <= hi; ++x) {
-                blendPixelAlpha(colour | static_cast<std::uint32_t>(k.a.q) << 24, out[x]);
-                k.a.step();
-            }
-            return;
-        }
-        for (std::int64_t x = lo; x <= hi; ++x) {
-            blendPixelAlpha(word(), out[x]);
-            k.step();
-        }
+    withColourLanes(colours, [&](auto* i_Kind) {
+        using Colour = std::remove_pointer_t<decltype(i_Kind)>;
+        walk(e, [&](int y, std::int64_t lo, std::int64_t hi, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
+            Colour k(colours, w0, w1, w2);
+            std::uint32_t* out = boxRow(surface, e, y, lo, hi);
+            eachQuad(out, lo, hi, surface.w - e.left, [&](Words& io_Pixels, int) {
+                io_Pixels = blendPixelAlpha(k.words(), io_Pixels);
+                k.step();
+                return true;
+            });
+        });
     });
     return true;
 }
@@ -571,32 +813,33 @@ bool CopyRectangle(const Target& i_Target, const TexturePixels& i_Texture, const
 
     const SDL_Color& colour = i_TopLeft.color;
     const bool modulated = colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255;
-    const Layout layout{0, 8, 16, 24, true};
+    const Words tint = Words{} + (std::uint32_t{colour.r} | std::uint32_t{colour.g} << 8 |
+                                  std::uint32_t{colour.b} << 16 | std::uint32_t{colour.a} << 24);
     auto* const base = static_cast<std::uint8_t*>(surface.pixels);
-    const auto put = [&](const std::uint8_t* i_Texel, std::uint8_t* io_Pixel) {
-        std::uint32_t pixel = load(io_Pixel);
-        if (!modulated) {
-            blendPixelAlpha(load(i_Texel), pixel);
-        } else {
-            blendGeneral(i_Texel[0] * std::uint32_t{colour.r} / 255, i_Texel[1] * std::uint32_t{colour.g} / 255,
-                         i_Texel[2] * std::uint32_t{colour.b} / 255, i_Texel[3] * std::uint32_t{colour.a} / 255, true,
-                         layout, pixel);
-        }
-        std::memcpy(io_Pixel, &pixel, 4);
+    // Row i_Y of the rectangle, its source pixels one after another from i_Next().
+    const auto blendRow = [&](int i_Y, auto&& i_Next) {
+        auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(i_Y) * surface.pitch) + place.x;
+        eachQuad(out, 0, place.w - 1, surface.w - place.x, [&](Words& io_Pixels, int n) {
+            Words source{};
+            for (int i = 0; i < n; ++i) {
+                source[i] = i_Next();
+            }
+            io_Pixels = modulated ? blendGeneral(modulate(source, tint), io_Pixels) : blendPixelAlpha(source, io_Pixels);
+            return true;
+        });
     };
     const std::size_t texelRow = static_cast<std::size_t>(i_Texture.width) * 4;
     const auto texel = [&](int i_X, int i_Y) {
         return i_Texture.data + static_cast<std::size_t>(i_Y) * texelRow + static_cast<std::size_t>(i_X) * 4;
     };
-    const auto row = [&](int i_Y) {
-        return base + static_cast<std::ptrdiff_t>(i_Y) * surface.pitch + static_cast<std::ptrdiff_t>(place.x) * 4;
-    };
     if (source.w == place.w && source.h == place.h) {
         for (int y = 0; y < place.h; ++y) {
-            std::uint8_t* out = row(place.y + y);
-            for (int x = 0; x < place.w; ++x) {
-                put(texel(source.x + x, source.y + y), out + x * 4);
-            }
+            const std::uint8_t* from = texel(source.x, source.y + y);
+            blendRow(place.y + y, [&] {
+                const std::uint32_t word = load(from);
+                from += 4;
+                return word;
+            });
         }
         return true;
     }
@@ -604,6 +847,7 @@ bool CopyRectangle(const Target& i_Target, const TexturePixels& i_Texture, const
     // then blits that.
     const Axis across(source.w, place.w);
     const Axis down(source.h, place.h);
+    const int middle = place.w - across.leftPad - across.rightPad;
     int sumY = down.start;
     for (int y = 0; y < place.h; ++y, sumY += down.step) {
         const bool padded = y < down.leftPad || y > place.h - 1 - down.rightPad;
@@ -612,23 +856,23 @@ bool CopyRectangle(const Target& i_Target, const TexturePixels& i_Texture, const
         const int fracY0 = padded ? 0 : fraction(sumY);
         const std::uint8_t* top = texel(source.x, source.y + sourceY);
         const std::uint8_t* bottom = padded ? top : top + texelRow;
-        std::uint8_t* out = row(place.y + y);
+        int x = 0;
         int sumX = across.start + across.leftPad * across.step;
-        const int middle = place.w - across.leftPad - across.rightPad;
-        for (int x = 0; x < place.w; ++x) {
-            std::uint8_t sample[4];
+        blendRow(place.y + y, [&] {
+            std::uint32_t sample = 0;
             if (x < across.leftPad) {
-                bilinear(top, bottom, 0, fracY0, kFracOne - fracY0, sample);
+                sample = bilinear(top, bottom, 0, fracY0, kFracOne - fracY0);
             } else if (x < across.leftPad + middle) {
                 const std::size_t at = static_cast<std::size_t>(static_cast<std::uint32_t>(sumX) >> 16) * 4;
-                bilinear(top + at, bottom + at, fraction(sumX), fracY0, kFracOne - fracY0, sample);
+                sample = bilinear(top + at, bottom + at, fraction(sumX), fracY0, kFracOne - fracY0);
                 sumX += across.step;
             } else {
                 const std::size_t at = static_cast<std::size_t>(source.w - 2) * 4;
-                bilinear(top + at, bottom + at, kFracOne, fracY0, kFracOne - fracY0, sample);
+                sample = bilinear(top + at, bottom + at, kFracOne, fracY0, kFracOne - fracY0);
             }
-            put(sample, out + x * 4);
-        }
+            ++x;
+            return sample;
+        });
     }
     return true;
 }

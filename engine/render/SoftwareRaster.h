@@ -9,8 +9,10 @@
 // Drawing into pixels in memory exactly as SDL's software renderer draws
 // what SDL_RenderGeometry is given, pixel for pixel, but without its
 // per-pixel format handling, divisions and temporary surfaces: each row is
-// one span worked out from the edges, texels and colours are stepped, and
-// see-through or opaque texels take short cuts that give the same bytes.
+// one span worked out from the edges, texels and colours are stepped, four
+// pixels at a time are blended with SSE2 (or the processor's own vector
+// instructions), and see-through texels are skipped, all giving the same
+// bytes.
 // Each function returns false, having drawn nothing, for a case it does not
 // follow SDL in (corners far off the area, texture coordinates outside the
 // texture, rectangles that SDL would clip or flip); those are left to SDL.

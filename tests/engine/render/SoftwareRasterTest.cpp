@@ -45,13 +45,15 @@ int differingPixels(const Image& i_A, const Image& i_B)
     return count;
 }
 
-// One piece at a time, with its own corner colours: SDL_RenderGeometry into
-// one surface, the raster functions into another over the same background.
-TEST(SoftwareRasterTest, EachPieceHasTheBytesSdlDraws)
+// Draws 400 seeded pieces of each kind with SDL_RenderGeometry into one
+// surface of i_Format and with the raster functions into another over the
+// same background, comparing them after each; i_AllKinds: fills and
+// rectangle copies too, not only textured triangles.
+void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
 {
     std::mt19937 random(11);
-    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, i_Format);
+    SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, i_Format);
     ASSERT_TRUE(sdl && own);
     const Image background = texels(random, kWidth, kHeight);
     std::memcpy(sdl->pixels, background.GetPixels().data(), background.GetPixels().size() * 4);
@@ -81,15 +83,19 @@ TEST(SoftwareRasterTest, EachPieceHasTheBytesSdlDraws)
         return {static_cast<Uint8>(byte(random)), static_cast<Uint8>(byte(random)), static_cast<Uint8>(byte(random)),
                 static_cast<Uint8>(i_Kind == 1 ? 255 : byte(random))};
     };
-    // Corners: white, one colour, opaque colours, any colours; big triangles, slivers and tiny ones.
+    // Corners: white, one colour, opaque colours, any colours, one colour of changing alpha (a fade);
+    // big triangles, slivers and tiny ones.
     const auto triangle = [&](int i, SDL_Vertex* o_Corners) {
-        const int kind = i % 4;
+        const int kind = i % 5;
         const float reach = i % 3 == 0 ? 1.0f : (i % 3 == 1 ? 0.3f : 0.05f);
         const SDL_FPoint at{x(random), y(random)};
         const SDL_Color shared = colour(kind);
         for (int k = 0; k < 3; ++k) {
             o_Corners[k].position = {at.x + (x(random) - at.x) * reach, at.y + (y(random) - at.y) * reach};
             o_Corners[k].color = kind < 2 ? shared : colour(kind);
+            if (kind == 4) {
+                o_Corners[k].color = {shared.r, shared.g, shared.b, static_cast<Uint8>(byte(random))};
+            }
             o_Corners[k].tex_coord = {unit(random), unit(random)};
         }
     };
@@ -128,6 +134,9 @@ TEST(SoftwareRasterTest, EachPieceHasTheBytesSdlDraws)
                           {"blended texture rectangles", SDL_BLENDMODE_BLEND, true, true}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     for (const Kind& kind : kinds) {
+        if (!i_AllKinds && (!kind.textured || kind.rectangles)) {
+            continue;
+        }
         SDL_SetTextureBlendMode(texture, kind.blend);
         int declined = 0;
         for (int i = 0; i < 400; ++i) {
@@ -162,6 +171,16 @@ TEST(SoftwareRasterTest, EachPieceHasTheBytesSdlDraws)
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(sdl);
     SDL_FreeSurface(own);
+}
+
+// Textured triangles also into surfaces of other channel orders, with and
+// without alpha; the other pieces are drawn directly only into RGBA surfaces.
+TEST(SoftwareRasterTest, EachPieceHasTheBytesSdlDraws)
+{
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_XRGB8888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        drawPiecesBothWays(format, format == SDL_PIXELFORMAT_RGBA32);
+    }
 }
 
 // Whole batches through RenderBatch: rectangles that SDL copies stay SDL's,
@@ -238,6 +257,19 @@ TEST(SoftwareRasterTest, ABatchDrawsTheSameFrameDirectlyAsThroughSdl)
                                                     {area.area.x + area.area.w, area.area.y + area.area.h},
                                                     {area.area.x, area.area.y + area.area.h}};
                  io_Batch.AddScreenPolygon(area.texture, points, texture, seeThrough);
+             }
+         }},
+        {"grids of see-through colours over the whole area (a vignette, a tint)",
+         [&](engine::RenderBatch& io_Batch) {
+             std::vector<SDL_Color> colors;
+             for (const bool oneColour : {true, false}) {
+                 for (int i = 0; i < 7 * 9; ++i) {
+                     colors.push_back({static_cast<Uint8>(oneColour ? 20 : unit(random) * 255.0f), 40,
+                                       static_cast<Uint8>(oneColour ? 90 : unit(random) * 255.0f),
+                                       static_cast<Uint8>(i % 5 == 0 ? 0 : unit(random) * 255.0f)});
+                 }
+                 io_Batch.AddScreenGrid(6, 8, colors);
+                 colors.clear();
              }
          }},
     };
