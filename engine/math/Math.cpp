@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <optional>
 
 namespace engine {
 
@@ -11,38 +10,51 @@ namespace math {
 
 namespace {
 
-// LookRotation for forward +z and an up in the xy plane (a ball turning on a
-// flat track): a turn about z by the angle from +y to the up, built from the
-// half angle directly instead of through a 3D basis (two roots and one
-// division instead of four of each). The quaternion that turns +y onto the
-// unit up u is (1 + u.y, 0, 0, -u.x) normalised; near a half turn (u.y close
-// to -1) the same rotation is written as (-u.x, 0, 0, 1 - u.y) normalised,
-// which does not cancel. Empty when the up has no length.
-std::optional<Quaternion> turnAboutZ(const Vector3& i_Up)
+// LookRotation for forward +z and an up in the xy plane: a turn about z by
+// the angle from +y to the up, built from the half angle directly instead of
+// through a 3D basis (two roots and one division instead of four of each).
+// The quaternion that turns +y onto the unit up u is (1 + u.y, 0, 0, -u.x)
+// normalised; near a half turn (u.y close to -1) the same rotation is written
+// as (-u.x, 0, 0, 1 - u.y) normalised, which does not cancel. Scaled by the
+// up's length l: (l + |u.y|, -u.x) has the squared norm 2 l (l + |u.y|). An up
+// without length gives the identity, as the basis does. Selects instead of
+// branches, so a loop of these vectorises.
+inline void turnAboutZ(float i_UpX, float i_UpY, float& o_W, float& o_Z)
 {
-    const float length = std::sqrt(i_Up.x * i_Up.x + i_Up.y * i_Up.y);
-    if (length < 1e-6f) {
-        return std::nullopt;
-    }
-    // Scaled by the length: (length + up.y, -up.x) has the squared norm 2 length (length + up.y).
-    if (i_Up.y >= 0.0f) {
-        const float w = length + i_Up.y;
-        const float scale = 1.0f / std::sqrt(2.0f * length * w);
-        return Quaternion(w * scale, 0.0f, 0.0f, -i_Up.x * scale);
-    }
-    const float z = length - i_Up.y;
-    const float scale = 1.0f / std::sqrt(2.0f * length * z);
-    return Quaternion(-i_Up.x * scale, 0.0f, 0.0f, z * scale);
+    const float length = std::sqrt(i_UpX * i_UpX + i_UpY * i_UpY);
+    const float along = length + std::abs(i_UpY);
+    const float scale = 1.0f / std::sqrt(2.0f * length * along);
+    const float lengthwise = along * scale;
+    const float across = -i_UpX * scale;
+    const bool upper = i_UpY >= 0.0f;
+    const bool directed = !(length < 1e-6f);
+    o_W = !directed ? 1.0f : upper ? lengthwise : across;
+    o_Z = !directed ? 0.0f : upper ? across : lengthwise;
 }
 
 } // namespace
 
+void TurnsAboutZ(std::size_t i_Count, const float* __restrict i_UpX, const float* __restrict i_UpY,
+                 float* __restrict o_W, float* __restrict o_Z)
+{
+    // Whole groups of four first: the compiler vectorises a loop whose count
+    // it knows to be one, and the rest is done one by one.
+    const std::size_t whole = i_Count & ~std::size_t(3);
+    for (std::size_t i = 0; i < whole; ++i) {
+        turnAboutZ(i_UpX[i], i_UpY[i], o_W[i], o_Z[i]);
+    }
+    for (std::size_t i = whole; i < i_Count; ++i) {
+        turnAboutZ(i_UpX[i], i_UpY[i], o_W[i], o_Z[i]);
+    }
+}
+
 Quaternion LookRotation(const Vector3& i_Forward, const Vector3& i_Up)
 {
-    if (i_Forward.x == 0.0f && i_Forward.y == 0.0f && i_Forward.z > 0.0f && i_Up.z == 0.0f) {
-        if (const auto turn = turnAboutZ(i_Up)) {
-            return *turn;
-        }
+    if (IsTurnAboutZ(i_Forward, i_Up)) {
+        float w = 1.0f;
+        float z = 0.0f;
+        turnAboutZ(i_Up.x, i_Up.y, w, z);
+        return Quaternion(w, 0.0f, 0.0f, z);
     }
     const float length = glm::length(i_Forward);
     if (length < 1e-6f) {

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
@@ -49,6 +50,18 @@ inline const Vector3 kRight{1.0f, 0.0f, 0.0f};
 // The rotation that turns +z to i_Forward and +y as close to i_Up as possible.
 // A zero forward gives the identity.
 Quaternion LookRotation(const Vector3& i_Forward, const Vector3& i_Up = kUp);
+
+// Whether LookRotation(i_Forward, i_Up) is a turn about z: forward along +z,
+// up in the xy plane (a ball on a flat track).
+inline bool IsTurnAboutZ(const Vector3& i_Forward, const Vector3& i_Up)
+{
+    return i_Forward.x == 0.0f && i_Forward.y == 0.0f && i_Forward.z > 0.0f && i_Up.z == 0.0f;
+}
+
+// Such turns for i_Count ups at once, given one array per coordinate: the w
+// and z components of LookRotation(+z, up), to the bit (x and y are 0). Over
+// plain arrays, so the roots and divisions of several ups share instructions.
+void TurnsAboutZ(std::size_t i_Count, const float* i_UpX, const float* i_UpY, float* o_W, float* o_Z);
 
 // Rotation by Euler angles in degrees, applied z, then x, then y.
 Quaternion Euler(const Vector3& i_Degrees);

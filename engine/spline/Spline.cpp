@@ -5,19 +5,64 @@
 
 namespace engine {
 
-Vector3 Spline::Segment::Position(float i_U) const
+namespace {
+
+// The four Hermite basis functions at one parameter, for the position or for
+// its derivative, and their sum over one coordinate of a segment. The single
+// and the batched evaluation share them, so both give the same bits.
+struct Weights {
+    float p0, m0, p1, m1;
+};
+
+inline Weights positionWeights(float i_U)
 {
     const float u2 = i_U * i_U;
     const float u3 = u2 * i_U;
-    return (2.0f * u3 - 3.0f * u2 + 1.0f) * p0 + (u3 - 2.0f * u2 + i_U) * m0 + (-2.0f * u3 + 3.0f * u2) * p1 +
-        (u3 - u2) * m1;
+    return {2.0f * u3 - 3.0f * u2 + 1.0f, u3 - 2.0f * u2 + i_U, -2.0f * u3 + 3.0f * u2, u3 - u2};
+}
+
+inline Weights derivativeWeights(float i_U)
+{
+    const float u2 = i_U * i_U;
+    return {6.0f * u2 - 6.0f * i_U, 3.0f * u2 - 4.0f * i_U + 1.0f, -6.0f * u2 + 6.0f * i_U, 3.0f * u2 - 2.0f * i_U};
+}
+
+inline float combine(const Weights& i_W, float i_P0, float i_M0, float i_P1, float i_M1)
+{
+    return i_W.p0 * i_P0 + i_W.m0 * i_M0 + i_W.p1 * i_P1 + i_W.m1 * i_M1;
+}
+
+// A segment's own parameter at i_Offset into the table sample numbered
+// i_Index within the segment, whose span is i_Span: linear within the span.
+inline float segmentParameter(float i_Index, float i_Offset, float i_Span)
+{
+    const float ratio = i_Offset / i_Span; // first, so a batch of these has no branch
+    const float within = i_Span > 0.0f ? std::clamp(ratio, 0.0f, 1.0f) : 0.0f;
+    return (i_Index + within) / float(Spline::kSamplesPerSegment);
+}
+
+// The unit direction of a derivative, zero where it has no length.
+inline Vector3 unitTangent(const Vector3& i_Derivative)
+{
+    // Component by component, so a batch of these has no branch.
+    const float length = glm::length(i_Derivative);
+    const bool directed = length > 1e-6f;
+    return {directed ? i_Derivative.x / length : 0.0f, directed ? i_Derivative.y / length : 0.0f,
+            directed ? i_Derivative.z / length : 0.0f};
+}
+
+} // namespace
+
+Vector3 Spline::Segment::Position(float i_U) const
+{
+    const Weights w = positionWeights(i_U);
+    return w.p0 * p0 + w.m0 * m0 + w.p1 * p1 + w.m1 * m1;
 }
 
 Vector3 Spline::Segment::Derivative(float i_U) const
 {
-    const float u2 = i_U * i_U;
-    return (6.0f * u2 - 6.0f * i_U) * p0 + (3.0f * u2 - 4.0f * i_U + 1.0f) * m0 + (-6.0f * u2 + 6.0f * i_U) * p1 +
-        (3.0f * u2 - 2.0f * i_U) * m1;
+    const Weights w = derivativeWeights(i_U);
+    return w.p0 * p0 + w.m0 * m0 + w.p1 * p1 + w.m1 * m1;
 }
 
 Spline::Spline(std::vector<SplineKnot> i_Knots, bool i_Closed, const Vector3& i_Up)
@@ -75,26 +120,31 @@ Spline::Spline(std::vector<SplineKnot> i_Knots, bool i_Closed, const Vector3& i_
     }
 }
 
-void Spline::locate(float i_T, std::size_t& o_Segment, float& o_U) const
+float Spline::distanceAt(float i_T) const
 {
     const float t = std::isnan(i_T) ? 0.0f : std::clamp(i_T, 0.0f, 1.0f);
-    const float distance = t * m_Length;
-    // The last sample at or before the distance (at most the last but one),
-    // then linear within its span. The step table gives a sample close by;
-    // the walks correct for rounding and for steps that hold several samples.
-    const float step = distance * m_StepsPerDistance;
+    return t * m_Length;
+}
+
+std::size_t Spline::sampleAt(float i_Distance) const
+{
+    // The step table gives a sample close by, usually the one or the one
+    // before it: one step each way is taken without a branch (which would
+    // be mispredicted half the time). The walks correct for the rest:
+    // rounding, and steps that hold several samples. Whatever the start, they
+    // end at the same sample.
+    const float step = i_Distance * m_StepsPerDistance;
     const std::size_t steps = m_SampleAtStep.size();
     std::size_t sample = m_SampleAtStep[step < float(steps) ? std::size_t(step) : steps - 1];
-    while (sample > 0 && m_Distances[sample] > distance) {
+    sample -= std::size_t((sample > 0) & (m_Distances[sample] > i_Distance));
+    sample += std::size_t((sample + 2 < m_Distances.size()) & (m_Distances[sample + 1] <= i_Distance));
+    while (sample > 0 && m_Distances[sample] > i_Distance) {
         --sample;
     }
-    while (sample + 2 < m_Distances.size() && m_Distances[sample + 1] <= distance) {
+    while (sample + 2 < m_Distances.size() && m_Distances[sample + 1] <= i_Distance) {
         ++sample;
     }
-    const float span = m_Distances[sample + 1] - m_Distances[sample];
-    const float within = span > 0.0f ? std::clamp((distance - m_Distances[sample]) / span, 0.0f, 1.0f) : 0.0f;
-    o_Segment = sample / kSamplesPerSegment;
-    o_U = (float(sample % kSamplesPerSegment) + within) / float(kSamplesPerSegment);
+    return sample;
 }
 
 bool Spline::Evaluate(float i_T, Vector3& o_Position, Vector3& o_Tangent, Vector3& o_Up) const
@@ -109,13 +159,79 @@ bool Spline::Evaluate(float i_T, Vector3& o_Position, Vector3& o_Tangent, Vector
         o_Tangent = Vector3(0.0f);
         return true;
     }
-    std::size_t segment = 0;
-    float u = 0.0f;
-    locate(i_T, segment, u);
-    o_Position = m_Segments[segment].Position(u);
-    const Vector3 derivative = m_Segments[segment].Derivative(u);
-    const float length = glm::length(derivative);
-    o_Tangent = length > 1e-6f ? derivative / length : Vector3(0.0f);
+    const float distance = distanceAt(i_T);
+    const std::size_t sample = sampleAt(distance);
+    const Segment& segment = m_Segments[sample / kSamplesPerSegment];
+    const float u = segmentParameter(float(sample % kSamplesPerSegment), distance - m_Distances[sample],
+                                     m_Distances[sample + 1] - m_Distances[sample]);
+    o_Position = segment.Position(u);
+    const Vector3 derivative = segment.Derivative(u);
+    o_Tangent = unitTangent(derivative);
+    return true;
+}
+
+bool Spline::Evaluate(SplineBatch& io_Batch) const
+{
+    const std::size_t count = std::min(io_Batch.count, SplineBatch::kCapacity);
+    if (m_Knots.empty() || m_Segments.empty()) {
+        const Vector3 position = m_Knots.empty() ? Vector3(0.0f) : m_Knots.front().position;
+        std::fill_n(io_Batch.x.begin(), count, position.x);
+        std::fill_n(io_Batch.y.begin(), count, position.y);
+        std::fill_n(io_Batch.z.begin(), count, position.z);
+        for (auto* tangent : {&io_Batch.tangentX, &io_Batch.tangentY, &io_Batch.tangentZ}) {
+            std::fill_n(tangent->begin(), count, 0.0f);
+        }
+        return !m_Knots.empty();
+    }
+    // Whole groups of four, so no pass needs a remainder loop; the padding
+    // evaluates the start.
+    const std::size_t padded = (count + 3) & ~std::size_t(3);
+    std::fill(io_Batch.t.begin() + std::ptrdiff_t(count), io_Batch.t.begin() + std::ptrdiff_t(padded), 0.0f);
+
+    // The look-up walks and fetches from tables, one sample at a time; what
+    // it finds is laid out for the arithmetic after it.
+    struct Coordinates {
+        std::array<float, SplineBatch::kCapacity> x, y, z;
+        void Set(std::size_t i_Index, const Vector3& i_Value)
+        {
+            x[i_Index] = i_Value.x;
+            y[i_Index] = i_Value.y;
+            z[i_Index] = i_Value.z;
+        }
+    };
+    struct Found {
+        std::array<float, SplineBatch::kCapacity> index, offset, span;
+        Coordinates p0, m0, p1, m1;
+        // The segment's coordinates summed with the weights, at sample i.
+        Vector3 Combine(const Weights& i_Weights, std::size_t i) const
+        {
+            return {combine(i_Weights, p0.x[i], m0.x[i], p1.x[i], m1.x[i]), combine(i_Weights, p0.y[i], m0.y[i], p1.y[i], m1.y[i]),
+                    combine(i_Weights, p0.z[i], m0.z[i], p1.z[i], m1.z[i])};
+        }
+    } found;
+    for (std::size_t i = 0; i < padded; ++i) {
+        const float distance = distanceAt(io_Batch.t[i]);
+        const std::size_t sample = sampleAt(distance);
+        const Segment& segment = m_Segments[sample / kSamplesPerSegment];
+        found.index[i] = float(sample % kSamplesPerSegment);
+        found.offset[i] = distance - m_Distances[sample];
+        found.span[i] = m_Distances[sample + 1] - m_Distances[sample];
+        found.p0.Set(i, segment.p0);
+        found.m0.Set(i, segment.m0);
+        found.p1.Set(i, segment.p1);
+        found.m1.Set(i, segment.m1);
+    }
+    for (std::size_t i = 0; i < padded; ++i) {
+        const float u = segmentParameter(found.index[i], found.offset[i], found.span[i]);
+        const Vector3 position = found.Combine(positionWeights(u), i);
+        const Vector3 tangent = unitTangent(found.Combine(derivativeWeights(u), i));
+        io_Batch.x[i] = position.x;
+        io_Batch.y[i] = position.y;
+        io_Batch.z[i] = position.z;
+        io_Batch.tangentX[i] = tangent.x;
+        io_Batch.tangentY[i] = tangent.y;
+        io_Batch.tangentZ[i] = tangent.z;
+    }
     return true;
 }
 

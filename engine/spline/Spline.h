@@ -3,11 +3,25 @@
 #include "engine/math/Math.h"
 #include "engine/spline/SplineKnot.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
 namespace engine {
+
+// Many evaluations of one spline at once, one array per coordinate, so the
+// passes over them run several samples in each instruction: fill t and
+// count, call Spline::Evaluate, read the positions and unit tangents. Each
+// sample is exactly what the single Evaluate gives for its parameter. Small
+// enough to live on the stack.
+struct SplineBatch {
+    static constexpr std::size_t kCapacity = 128; // a whole number of groups of four
+    std::size_t count = 0;
+    std::array<float, kCapacity> t;
+    std::array<float, kCapacity> x, y, z;
+    std::array<float, kCapacity> tangentX, tangentY, tangentZ;
+};
 
 // A smooth curve through knots (cubic Hermite segments), open or closed.
 // The normalised parameter t in [0, 1] is proportional to distance along the
@@ -34,6 +48,8 @@ public:
     // no direction, as with a single knot) and up vector at i_T, clamped to
     // [0, 1]. False, with zero outputs, for a spline without knots.
     bool Evaluate(float i_T, Vector3& o_Position, Vector3& o_Tangent, Vector3& o_Up) const;
+    // The same for the first io_Batch.count parameters of a batch.
+    bool Evaluate(SplineBatch& io_Batch) const;
     // The position alone (the zero vector without knots).
     Vector3 EvaluatePosition(float i_T) const;
 
@@ -47,8 +63,10 @@ private:
         Vector3 Derivative(float i_U) const;
     };
 
-    // The segment and its own parameter at distance fraction i_T.
-    void locate(float i_T, std::size_t& o_Segment, float& o_U) const;
+    // The distance along the spline at i_T, clamped to the spline.
+    float distanceAt(float i_T) const;
+    // The last table sample at or before i_Distance (at most the last but one).
+    std::size_t sampleAt(float i_Distance) const;
 
     std::vector<SplineKnot> m_Knots;
     bool m_Closed = false;

@@ -14,65 +14,27 @@
 
 namespace QuillfenSDK {
 
-// ---- SceneObjectLink ----
+namespace {
 
-SplineMoverModule::SceneObjectLink::SceneObjectLink(engine::Ref<engine::SceneObject> i_Object, double i_PathPosition,
-                                                    const engine::Spline& i_Spline,
-                                                    std::function<void()> i_OnSplineEndReachedAction)
-    : m_Object(std::move(i_Object))
-    , m_Transform(m_Object ? &m_Object->GetTransform() : nullptr)
-    , m_Spline(&i_Spline)
-    , m_OnSplineEndReached(std::move(i_OnSplineEndReachedAction))
+// The path position i_Shift away, up to i_Limit; none (NaN included) leaves
+// it where it is.
+double shifted(double i_PathPosition, double i_Shift, double i_Limit)
 {
-    SetPathPosition(i_PathPosition);
+    if (i_Shift > 0.0) {
+        return std::min(i_PathPosition + i_Shift, i_Limit);
+    }
+    if (i_Shift < 0.0) {
+        return std::max(i_PathPosition + i_Shift, i_Limit);
+    }
+    return i_PathPosition;
 }
 
-void SplineMoverModule::SceneObjectLink::SetPathPosition(double i_PathPosition)
+bool isAtEnd(double i_PathPosition)
 {
-    m_PathPosition = i_PathPosition;
-    engine::Vector3 position;
-    engine::Quaternion rotation;
-    if (m_Object && GetEvaluatedPosition(i_PathPosition, position, rotation)) {
-        m_Transform->SetPositionAndRotation(position, rotation);
-    }
-    if (std::abs(1.0 - i_PathPosition) < std::numeric_limits<double>::denorm_min()) {
-        // The report may change the link list, so nothing of this link is
-        // touched after it.
-        const engine::Ref<engine::SceneObject> object = m_Object;
-        if (m_OnSplineEndReached) {
-            m_OnSplineEndReached();
-        }
-        if (object) {
-            object->GetScene().Destroy(*object);
-        }
-    }
+    return std::abs(1.0 - i_PathPosition) < std::numeric_limits<double>::denorm_min();
 }
 
-bool SplineMoverModule::SceneObjectLink::GetEvaluatedPosition(double i_PathPosition, engine::Vector3& o_Position,
-                                                              engine::Quaternion& o_Rotation) const
-{
-    engine::Vector3 tangent;
-    engine::Vector3 up;
-    if (!m_Spline->Evaluate(static_cast<float>(i_PathPosition), o_Position, tangent, up)) {
-        o_Position = engine::Vector3(0.0f);
-        o_Rotation = engine::Quaternion(0.0f, 0.0f, 0.0f, 0.0f);
-        return false;
-    }
-    // The ball's up axis runs along the track, its forward axis away from the viewer.
-    o_Rotation = engine::math::LookRotation(-up, tangent);
-    return true;
-}
-
-void SplineMoverModule::SceneObjectLink::Shift(double i_ShiftAmount, double i_Limit)
-{
-    if (i_ShiftAmount > 0.0) {
-        SetPathPosition(std::min(m_PathPosition + i_ShiftAmount, i_Limit));
-    } else if (i_ShiftAmount < 0.0) {
-        SetPathPosition(std::max(m_PathPosition + i_ShiftAmount, i_Limit));
-    }
-}
-
-// ---- SplineMoverModule ----
+} // namespace
 
 bool SplineMoverModule::GetObjectPathPosition(engine::Ref<engine::SceneObject> i_Object, double& o_PathPosition) const
 {
@@ -122,7 +84,7 @@ void SplineMoverModule::ShufflePositions()
             continue;
         }
         PositionAndRotation target;
-        link.GetEvaluatedPosition(positions[i], target.Position, target.Rotation);
+        evaluate(positions[i], target.Position, target.Rotation);
 
         engine::Transform& ball = link.GetObject()->GetTransform();
         const engine::Vector3 scale = ball.GetLocalScale();
@@ -178,6 +140,78 @@ void SplineMoverModule::build()
     }
 }
 
+bool SplineMoverModule::evaluate(double i_PathPosition, engine::Vector3& o_Position, engine::Quaternion& o_Rotation) const
+{
+    engine::Vector3 tangent;
+    engine::Vector3 up;
+    if (!m_Spline.Evaluate(static_cast<float>(i_PathPosition), o_Position, tangent, up)) {
+        o_Position = engine::Vector3(0.0f);
+        o_Rotation = engine::Quaternion(0.0f, 0.0f, 0.0f, 0.0f);
+        return false;
+    }
+    // The ball's up axis runs along the track, its forward axis away from the viewer.
+    o_Rotation = engine::math::LookRotation(-up, tangent);
+    return true;
+}
+
+void SplineMoverModule::place(SceneObjectLink& io_Link, double i_PathPosition)
+{
+    io_Link.SetPathPositionWithoutEvaluation(i_PathPosition);
+    engine::Vector3 position;
+    engine::Quaternion rotation;
+    if (io_Link.GetObject() && evaluate(i_PathPosition, position, rotation)) {
+        io_Link.GetTransform().SetPositionAndRotation(position, rotation);
+    }
+    if (isAtEnd(i_PathPosition)) {
+        reachEnd(io_Link);
+    }
+}
+
+void SplineMoverModule::placeAll(Placements& io_Placements)
+{
+    engine::SplineBatch& samples = io_Placements.samples;
+    if (samples.count == 0) {
+        return;
+    }
+    if (m_Spline.Evaluate(samples)) {
+        engine::math::TurnsAboutZ(samples.count, samples.tangentX.data(), samples.tangentY.data(),
+                                  io_Placements.turnW.data(), io_Placements.turnZ.data());
+        // Which balls still exist, in a pass of its own: the looks into the
+        // scattered objects overlap, and their transforms are fetched ahead.
+        std::array<bool, engine::SplineBatch::kCapacity> live;
+        for (std::size_t i = 0; i < samples.count; ++i) {
+            const SceneObjectLink& link = m_ObjectLinks[io_Placements.links[i]];
+            live[i] = bool(link.GetObject());
+            if (live[i]) {
+                __builtin_prefetch(&link.GetTransform().GetLocalPosition(), 1);
+            }
+        }
+        const engine::Vector3 forward = -m_Spline.GetUp(); // as in evaluate
+        for (std::size_t i = 0; i < samples.count; ++i) {
+            if (!live[i]) {
+                continue;
+            }
+            const SceneObjectLink& link = m_ObjectLinks[io_Placements.links[i]];
+            const engine::Vector3 tangent(samples.tangentX[i], samples.tangentY[i], samples.tangentZ[i]);
+            const engine::Quaternion rotation = engine::math::IsTurnAboutZ(forward, tangent)
+                ? engine::Quaternion(io_Placements.turnW[i], 0.0f, 0.0f, io_Placements.turnZ[i])
+                : engine::math::LookRotation(forward, tangent);
+            link.GetTransform().SetPositionAndRotation({samples.x[i], samples.y[i], samples.z[i]}, rotation);
+        }
+    }
+    samples.count = 0;
+}
+
+void SplineMoverModule::reachEnd(const SceneObjectLink& i_Link)
+{
+    // The report may change the link list, so nothing of the link is touched after it.
+    const engine::Ref<engine::SceneObject> object = i_Link.GetObject();
+    onObjectReachedSplineEnd();
+    if (object) {
+        object->GetScene().Destroy(*object);
+    }
+}
+
 void SplineMoverModule::updatePositions()
 {
     const double forwardSpeed = RequiredReference(m_ForwardSpeed, *this, "m_ForwardSpeed").GetValue();
@@ -188,23 +222,43 @@ void SplineMoverModule::updatePositions()
     const double spacing = m_SplineEquivalentOfDistanceBetween;
 
     // Rearmost first, so the ball behind the current one has already moved.
-    // The end-of-track report may change the list, hence the index checks.
+    // The new path positions are found one by one; the balls are placed in
+    // batches, and before a ball at the end is reported, since the report may
+    // change the list (hence the index check).
+    Placements placements;
+    std::size_t count = 0; // in a register, while the batch fills
     for (std::size_t i = m_ObjectLinks.size(); i-- > 0;) {
         if (i >= m_ObjectLinks.size()) {
             continue;
         }
         SceneObjectLink& link = m_ObjectLinks[i];
-        if (i + 1 >= m_ObjectLinks.size()) {
-            link.Shift(forward, 1.0);
+        double shift = forward;
+        double limit = 1.0;
+        if (i + 1 < m_ObjectLinks.size()) {
+            const double behind = m_ObjectLinks[i + 1].GetPathPosition();
+            if (link.GetPathPosition() - behind > spacing) {
+                shift = -reverse;
+                limit = std::clamp(behind + spacing, 0.0, 1.0);
+            }
+        }
+        if (!(shift > 0.0 || shift < 0.0)) {
             continue;
         }
-        const double behind = m_ObjectLinks[i + 1].GetPathPosition();
-        if (link.GetPathPosition() - behind > spacing) {
-            link.Shift(-reverse, std::clamp(behind + spacing, 0.0, 1.0));
-        } else {
-            link.Shift(forward, 1.0);
+        const double pathPosition = shifted(link.GetPathPosition(), shift, limit);
+        link.SetPathPositionWithoutEvaluation(pathPosition);
+        placements.links[count] = i;
+        placements.samples.t[count++] = static_cast<float>(pathPosition);
+        const bool atEnd = isAtEnd(pathPosition);
+        if (atEnd || count == placements.links.size()) {
+            placements.samples.count = std::exchange(count, 0);
+            placeAll(placements);
+        }
+        if (atEnd) {
+            reachEnd(link);
         }
     }
+    placements.samples.count = count;
+    placeAll(placements);
 
     if (m_FurthestObjectPathPosition) {
         const double furthest = m_ObjectLinks.empty() ? 0.0 : m_ObjectLinks.front().GetPathPosition();
@@ -261,9 +315,10 @@ const SplineMoverModule::SceneObjectLink* SplineMoverModule::getLink(const engin
 
 void SplineMoverModule::addLink(engine::Ref<engine::SceneObject> i_Object, double i_PathPosition)
 {
-    // Constructed aside first: placing the ball may report the end of the
-    // track, and the report may change the list.
-    SceneObjectLink link(std::move(i_Object), i_PathPosition, m_Spline, [this] { onObjectReachedSplineEnd(); });
+    // Placed aside first: placing the ball may report the end of the track,
+    // and the report may change the list.
+    SceneObjectLink link(std::move(i_Object));
+    place(link, i_PathPosition);
     // After the links at the same place, as appending and sorting would put it
     // (a new ball usually goes last, so this is rarely more than a look at the end).
     const auto at = std::upper_bound(m_ObjectLinks.begin(), m_ObjectLinks.end(), link.GetPathPosition(),

@@ -15,7 +15,8 @@
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/BoolRuntimeScriptableVariable.h"
 #include "sdk/Scripts/Variables/Runtime_Scriptable_Variables/Vector2RuntimeScriptableVariable.h"
 
-#include <functional>
+#include <array>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -64,25 +65,33 @@ protected:
     void OnDisable() override;
 
 private:
+    // A ball on the track and its path position.
     class SceneObjectLink {
     public:
-        SceneObjectLink(engine::Ref<engine::SceneObject> i_Object, double i_PathPosition, const engine::Spline& i_Spline,
-                        std::function<void()> i_OnSplineEndReachedAction);
+        explicit SceneObjectLink(engine::Ref<engine::SceneObject> i_Object)
+            : m_Object(std::move(i_Object))
+            , m_Transform(m_Object ? &m_Object->GetTransform() : nullptr)
+        {
+        }
 
         const engine::Ref<engine::SceneObject>& GetObject() const { return m_Object; }
+        // The object's, kept to save a look-up per frame; used while the object is set.
+        engine::Transform& GetTransform() const { return *m_Transform; }
         double GetPathPosition() const { return m_PathPosition; }
-
         void SetPathPositionWithoutEvaluation(double i_PathPosition) { m_PathPosition = i_PathPosition; }
-        void SetPathPosition(double i_PathPosition);
-        bool GetEvaluatedPosition(double i_PathPosition, engine::Vector3& o_Position, engine::Quaternion& o_Rotation) const;
-        void Shift(double i_ShiftAmount, double i_Limit);
 
     private:
         engine::Ref<engine::SceneObject> m_Object;
-        engine::Transform* m_Transform; // the object's, kept to save a look-up per frame; used while m_Object is set
-        const engine::Spline* m_Spline;
+        engine::Transform* m_Transform;
         double m_PathPosition = 0.0;
-        std::function<void()> m_OnSplineEndReached;
+    };
+
+    // Links moved this frame, placed together: their spline samples first,
+    // then the turns, then the transforms.
+    struct Placements {
+        engine::SplineBatch samples;
+        std::array<float, engine::SplineBatch::kCapacity> turnW, turnZ;
+        std::array<std::size_t, engine::SplineBatch::kCapacity> links;
     };
 
     struct PositionAndRotation {
@@ -97,6 +106,14 @@ private:
     };
 
     void build();
+    // The ball's place and rotation on the track; false (and zeros) without a spline.
+    bool evaluate(double i_PathPosition, engine::Vector3& o_Position, engine::Quaternion& o_Rotation) const;
+    // Moves the link to i_PathPosition and its ball there; a ball that lands
+    // on the end is reported and destroyed.
+    void place(SceneObjectLink& io_Link, double i_PathPosition);
+    void placeAll(Placements& io_Placements);
+    // A report that the link's ball reached the end, and its destruction.
+    void reachEnd(const SceneObjectLink& i_Link);
     void updatePositions();
     void updateStatus();
     void createObjectLink(engine::Ref<engine::SceneObject> i_Object);

@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 class TransformTest : public testsupport::EngineTest {};
@@ -149,6 +154,30 @@ TEST_F(TransformTest, LookRotationTurnsForwardAndKeepsUp)
         testsupport::ExpectNear(turn * engine::math::kForward, {0, 0, 1}, 1e-5f);
         testsupport::ExpectNear(turn * engine::math::kUp, glm::normalize(up), 1e-5f);
     }
+}
+
+TEST_F(TransformTest, TurnsAboutZInABatchAreTheLookRotationsToTheBit)
+{
+    // Every side, both forms of the half angle and the switch between them,
+    // an up too short to point anywhere, and a count that is not a whole
+    // number of groups of four.
+    const std::vector<engine::Vector3> ups{{1, 0, 0},  {0, -1, 0},       {-0.0f, -1, 0}, {0.001f, -1, 0}, {-0.001f, -1, 0},
+                                           {3, 4, 0},  {0, 2, 0},        {-5, -0.5f, 0}, {0.6f, 0.8f, 0}, {1, -0.0f, 0},
+                                           {0, 0, 0},  {1e-7f, 0, 0},    {-1, 1e-9f, 0}};
+    std::vector<float> x, y;
+    for (const auto& up : ups) {
+        x.push_back(up.x);
+        y.push_back(up.y);
+    }
+    std::vector<float> w(ups.size()), z(ups.size());
+    engine::math::TurnsAboutZ(ups.size(), x.data(), y.data(), w.data(), z.data());
+    for (std::size_t i = 0; i < ups.size(); ++i) {
+        ASSERT_TRUE(engine::math::IsTurnAboutZ(engine::math::kForward, ups[i]));
+        const engine::Quaternion look = engine::math::LookRotation(engine::math::kForward, ups[i]);
+        const auto bits = [](const engine::Quaternion& i_Q) { return std::bit_cast<std::array<std::uint32_t, 4>>(i_Q); };
+        EXPECT_EQ(bits(engine::Quaternion(w[i], 0.0f, 0.0f, z[i])), bits(look)) << engine::ToString(ups[i]);
+    }
+    EXPECT_EQ(engine::math::LookRotation(engine::math::kForward, {0, 0, 0}), engine::math::kIdentity);
 }
 
 } // namespace

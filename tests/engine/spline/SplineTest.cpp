@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -36,6 +39,12 @@ Spline windingTrack()
 {
     return Spline({{{-4, -8, 0}, {}}, {{4, -6, 0}, {}}, {{-3, -2, 0}, {}}, {{3, 1, 0}, {}}, {{3.5f, 4, 0}, {}},
                    {{-4, 5, 0}, {}}, {{0, 8, 0}, {}}});
+}
+
+// A vector's bits, so equal means equal to the bit (signs of zero too).
+std::array<std::uint32_t, 3> bits(const Vector3& i_Vector)
+{
+    return std::bit_cast<std::array<std::uint32_t, 3>>(i_Vector);
 }
 
 // Length of the track between two parameters, measured finely along it.
@@ -137,6 +146,34 @@ TEST(SplineTest, ClosedSplinesReturnToTheStartAndTangentsCanBeGiven)
     arch.Evaluate(0.0f, position, tangent, up);
     ExpectNear(tangent, {0, 1, 0});
     ExpectNear(up, {0, 0, 1});
+}
+
+TEST(SplineTest, BatchedEvaluationGivesTheSameBitsAsOneByOne)
+{
+    // Curves flat and not, open and closed, with a zero-length segment, the
+    // degenerate ones, parameters out of range and NaN, and batches that are
+    // not whole groups of four.
+    std::vector<SplineKnot> raised{{{0, 0, 0}, {}}, {{4, 1, 2}, {}}, {{6, 6, -1}, {}}, {{6, 6, -1}, {}}, {{1, 8, 3}, {}}};
+    const std::vector<std::pair<const char*, Spline>> splines{
+        {"winding", windingTrack()}, {"circle", circle(3.0f, 12)}, {"raised", Spline(raised)},
+        {"single knot", Spline({{{2, 3, 0}, {}}})}, {"empty", Spline()}};
+    for (const auto& [name, spline] : splines) {
+        for (const std::size_t count : {std::size_t(1), std::size_t(7), engine::SplineBatch::kCapacity}) {
+            engine::SplineBatch batch;
+            batch.count = count;
+            for (std::size_t i = 0; i < count; ++i) {
+                batch.t[i] = i == 3 ? NAN : -0.1f + 1.2f * float(i) / float(count);
+            }
+            const bool evaluated = spline.Evaluate(batch);
+            for (std::size_t i = 0; i < count; ++i) {
+                Vector3 position, tangent, up;
+                EXPECT_EQ(evaluated, spline.Evaluate(batch.t[i], position, tangent, up)) << name;
+                EXPECT_EQ(bits({batch.x[i], batch.y[i], batch.z[i]}), bits(position)) << name << " at " << batch.t[i];
+                EXPECT_EQ(bits({batch.tangentX[i], batch.tangentY[i], batch.tangentZ[i]}), bits(tangent))
+                    << name << " at " << batch.t[i];
+            }
+        }
+    }
 }
 
 class SplineContainerTest : public testsupport::EngineTest {};
