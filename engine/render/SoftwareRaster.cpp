@@ -577,6 +577,30 @@ bool blendsAsSdl(const SDL_Surface& i_Surface)
 #endif
 }
 
+// The texels of four indices, those of the first n (the others 0). Built
+// in registers: four narrow stores read back as one would stall.
+Words texelsAt(const TexturePixels& i_Texture, Lanes i_Index, int n)
+{
+    const Lanes real = Lanes{0, 1, 2, 3} < n;
+    const Lanes index = (i_Index & real) | ((Lanes{} + i_Index[0]) & ~real); // the first texel stands in
+    const auto at = [&](int i) { return load(i_Texture.data + static_cast<std::size_t>(index[i]) * 4); };
+    return Words{at(0), at(1), at(2), at(3)} & std::bit_cast<Words>(real);
+}
+
+// Four words from i_Next(), or the first n of them (the others 0).
+template <typename F>
+[[gnu::always_inline]] inline Words fourOf(int n, F&& i_Next)
+{
+    if (n == 4) {
+        return Words{i_Next(), i_Next(), i_Next(), i_Next()};
+    }
+    Words words{};
+    for (int i = 0; i < n; ++i) {
+        words[i] = i_Next();
+    }
+    return words;
+}
+
 // One axis of SDL's bilinear stretch (get_scaler_datas): where the first
 // destination pixel samples, the step, and how many pixels at each end are
 // held at the first or the last source pixel.
@@ -613,11 +637,26 @@ bool overlap(const SDL_FRect& a, const SDL_FRect& b)
 
 int fraction(int i_Fixed) { return static_cast<int>(static_cast<std::uint32_t>(i_Fixed >> (16 - kFracBits)) & (kFracOne - 1)); }
 
-// SDL's SSE2 bilinear sample: vertical then horizontal weights, one shift at the end.
+// SDL's SSE2 bilinear sample: vertical then horizontal weights, one shift
+// at the end (of the texel at i_Top and its right neighbour, and the two
+// below them at i_Bottom).
 std::uint32_t bilinear(const std::uint8_t* i_Top, const std::uint8_t* i_Bottom, int i_FracX, int i_FracY0,
                        int i_FracY1)
 {
     const int fracX1 = kFracOne - i_FracX;
+#if defined(__SSE2__)
+    // Both texels' channels at once in 16-bit lanes, then each channel's
+    // left and right side side by side for one multiply-add (sums below 2^23).
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i top = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(i_Top)), zero);
+    const __m128i bottom = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(i_Bottom)), zero);
+    const __m128i sides = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(static_cast<short>(i_FracY1))),
+                                        _mm_mullo_epi16(bottom, _mm_set1_epi16(static_cast<short>(i_FracY0))));
+    const __m128i paired = _mm_unpacklo_epi16(sides, _mm_srli_si128(sides, 8));
+    const __m128i sum = _mm_srli_epi32(_mm_madd_epi16(paired, _mm_set1_epi32(fracX1 | i_FracX << 16)), 2 * kFracBits);
+    const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(sum, sum), zero);
+    return static_cast<std::uint32_t>(_mm_cvtsi128_si32(bytes));
+#else
     std::uint32_t sample = 0;
     for (int c = 0; c < 4; ++c) {
         const int left = i_Top[c] * i_FracY1 + i_Bottom[c] * i_FracY0;
@@ -626,6 +665,7 @@ std::uint32_t bilinear(const std::uint8_t* i_Top, const std::uint8_t* i_Bottom, 
                   << (8 * c);
     }
     return sample;
+#endif
 }
 
 } // namespace
@@ -709,11 +749,7 @@ bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i
             Colour k(colours, w0, w1, w2);
             std::uint32_t* out = boxRow(surface, e, y, lo, hi);
             eachQuad(out, lo, hi, surface.w - e.left, [&](Words& io_Pixels, int n) {
-                const Lanes texel = v.q * i_Texture.width + u.q;
-                Words source{};
-                for (int i = 0; i < n; ++i) {
-                    source[i] = load(i_Texture.data + static_cast<std::size_t>(texel[i]) * 4);
-                }
+                Words source = texelsAt(i_Texture, v.q * i_Texture.width + u.q, n);
                 const Words colour = k.words();
                 u.step();
                 v.step();
@@ -820,10 +856,7 @@ bool CopyRectangle(const Target& i_Target, const TexturePixels& i_Texture, const
     const auto blendRow = [&](int i_Y, auto&& i_Next) {
         auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(i_Y) * surface.pitch) + place.x;
         eachQuad(out, 0, place.w - 1, surface.w - place.x, [&](Words& io_Pixels, int n) {
-            Words source{};
-            for (int i = 0; i < n; ++i) {
-                source[i] = i_Next();
-            }
+            const Words source = fourOf(n, i_Next);
             io_Pixels = modulated ? blendGeneral(modulate(source, tint), io_Pixels) : blendPixelAlpha(source, io_Pixels);
             return true;
         });
