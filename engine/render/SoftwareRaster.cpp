@@ -1,7 +1,6 @@
 #include "engine/render/SoftwareRaster.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -102,6 +101,13 @@ struct Quotient {
         }
     }
 };
+
+// std::bit_cast, which the web build's standard library lacks.
+template <typename To, typename From>
+[[gnu::always_inline]] inline To bitsAs(const From& i_From)
+{
+    return __builtin_bit_cast(To, i_From);
+}
 
 // Four neighbouring pixels at a time, in the vector types of GCC and Clang
 // (SSE2 on x86-64, NEON on ARM, plain code elsewhere).
@@ -347,10 +353,10 @@ struct ColourLanes {
     {
         Words word = fixed;
         if constexpr (kColour) {
-            word |= std::bit_cast<Words>(r.q) | std::bit_cast<Words>(g.q) << 8 | std::bit_cast<Words>(b.q) << 16;
+            word |= bitsAs<Words>(r.q) | bitsAs<Words>(g.q) << 8 | bitsAs<Words>(b.q) << 16;
         }
         if constexpr (kAlpha) {
-            word |= std::bit_cast<Words>(a.q) << 24;
+            word |= bitsAs<Words>(a.q) << 24;
         }
         return word;
     }
@@ -421,14 +427,14 @@ struct Wide {
 [[gnu::always_inline]] inline Wide widen(Words i_Pixels)
 {
 #if defined(__SSE2__)
-    const auto p = std::bit_cast<__m128i>(i_Pixels);
+    const auto p = bitsAs<__m128i>(i_Pixels);
     const __m128i zero = _mm_setzero_si128();
-    return {std::bit_cast<Channels>(_mm_unpacklo_epi8(p, zero)), std::bit_cast<Channels>(_mm_unpackhi_epi8(p, zero))};
+    return {bitsAs<Channels>(_mm_unpacklo_epi8(p, zero)), bitsAs<Channels>(_mm_unpackhi_epi8(p, zero))};
 #else
-    const Bytes b = std::bit_cast<Bytes>(i_Pixels);
-    return {std::bit_cast<Channels>(
+    const Bytes b = bitsAs<Bytes>(i_Pixels);
+    return {bitsAs<Channels>(
                 __builtin_shufflevector(b, Bytes{}, 0, 16, 1, 16, 2, 16, 3, 16, 4, 16, 5, 16, 6, 16, 7, 16)),
-            std::bit_cast<Channels>(
+            bitsAs<Channels>(
                 __builtin_shufflevector(b, Bytes{}, 8, 16, 9, 16, 10, 16, 11, 16, 12, 16, 13, 16, 14, 16, 15, 16))};
 #endif
 }
@@ -437,11 +443,11 @@ struct Wide {
 [[gnu::always_inline]] inline Words narrow(Channels i_Low, Channels i_High)
 {
 #if defined(__SSE2__)
-    return std::bit_cast<Words>(_mm_packus_epi16(std::bit_cast<__m128i>(i_Low), std::bit_cast<__m128i>(i_High)));
+    return bitsAs<Words>(_mm_packus_epi16(bitsAs<__m128i>(i_Low), bitsAs<__m128i>(i_High)));
 #else
-    const Bytes l = std::bit_cast<Bytes>(i_Low);
-    const Bytes h = std::bit_cast<Bytes>(i_High);
-    return std::bit_cast<Words>(
+    const Bytes l = bitsAs<Bytes>(i_Low);
+    const Bytes h = bitsAs<Bytes>(i_High);
+    return bitsAs<Words>(
         __builtin_shufflevector(l, h, 0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30));
 #endif
 }
@@ -505,9 +511,9 @@ bool allClear(Words i_Pixels)
         const Channels alpha = alphaOf(s);
         return ((s | kOwnWeight) * alpha >> 8) + (d * (255 - alpha) >> 8);
     });
-    const Lanes alpha = std::bit_cast<Lanes>(i_Source >> 24);
-    const Words opaque = std::bit_cast<Words>(alpha == 255);
-    const Words clear = std::bit_cast<Words>(alpha == 0);
+    const Lanes alpha = bitsAs<Lanes>(i_Source >> 24);
+    const Words opaque = bitsAs<Words>(alpha == 255);
+    const Words clear = bitsAs<Words>(alpha == 0);
     return (mixed & ~(opaque | clear)) | (i_Source & opaque) | (i_Pixels & clear);
 }
 
@@ -537,7 +543,7 @@ template <typename F>
         std::memcpy(&pixels, at, sizeof pixels);
         const Words before = pixels;
         if (i_Quad(pixels, n)) {
-            const Words real = std::bit_cast<Words>(Lanes{0, 1, 2, 3} < n);
+            const Words real = bitsAs<Words>(Lanes{0, 1, 2, 3} < n);
             pixels = (pixels & real) | (before & ~real);
             std::memcpy(at, &pixels, sizeof pixels);
         }
@@ -584,7 +590,7 @@ Words texelsAt(const TexturePixels& i_Texture, Lanes i_Index, int n)
     const Lanes real = Lanes{0, 1, 2, 3} < n;
     const Lanes index = (i_Index & real) | ((Lanes{} + i_Index[0]) & ~real); // the first texel stands in
     const auto at = [&](int i) { return load(i_Texture.data + static_cast<std::size_t>(index[i]) * 4); };
-    return Words{at(0), at(1), at(2), at(3)} & std::bit_cast<Words>(real);
+    return Words{at(0), at(1), at(2), at(3)} & bitsAs<Words>(real);
 }
 
 // Four words from i_Next(), or the first n of them (the others 0).
