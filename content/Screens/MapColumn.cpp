@@ -324,14 +324,7 @@ engine::Ref<LevelDataView> MapColumn::GetButton(int i_Level) const
             return view;
         }
     }
-    if (i_Level < 0 || i_Level >= m_PlayedCount || m_PlayedButtons.empty()) {
-        return {};
-    }
-    const auto& button = m_PlayedButtons[static_cast<std::size_t>(i_Level) % m_PlayedButtons.size()];
-    if (button && button->GetSceneObject().IsActiveSelf() && button->GetLevelIndex() == i_Level) {
-        return button;
-    }
-    return {};
+    return m_PlayedButtons.Find(i_Level);
 }
 
 void MapColumn::MarkWin()
@@ -356,7 +349,6 @@ void MapColumn::Refresh()
     const bool glide = std::exchange(m_GlideNext, false);
     m_Chain->RefreshChain();
     m_PlayedCount = current;
-    m_ShownFirst = -1; // the played levels' looks follow the new selection
     placeContent(glide);
 }
 
@@ -389,92 +381,57 @@ void MapColumn::placeContent(bool i_Glide)
     } else {
         m_Content->anchoredPosition.y = target;
     }
-    showRowsInView();
+    showRowsInView(true); // the played levels' looks follow the new selection
 }
 
-void MapColumn::showRowsInView()
+void MapColumn::showRowsInView(bool i_Afresh)
 {
     if (!m_Content || !m_Viewport || rowHeight() <= 0.0f) {
         return;
     }
     const float row = rowHeight();
-    const std::size_t poolSize = static_cast<std::size_t>(std::ceil(m_Viewport->GetSize().y / row)) + 3;
     // The content's bottom is at the view's foot when it is scrolled to 0, and it scrolls down from there.
     const int first = std::max(0, static_cast<int>(std::floor(-m_Content->anchoredPosition.y / row)) - 1);
-    if (first == m_ShownFirst && poolSize == m_PlayedButtons.size()) {
+    if (first == m_ShownFirst && !i_Afresh) {
         return;
     }
-    if (poolSize != m_PlayedButtons.size()) { // the view's height changed
-        engine::Scene& scene = GetScene();
-        for (const auto& button : m_PlayedButtons) {
-            if (button) {
-                scene.Destroy(button->GetSceneObject());
-            }
-        }
-        for (const auto& piece : m_SceneryPieces) {
-            if (piece) {
-                scene.Destroy(piece->GetSceneObject());
-            }
-        }
-        m_PlayedButtons.assign(poolSize, {});
-        m_SceneryPieces.assign(poolSize, {});
-    }
-    const bool afresh = m_ShownFirst < 0;
     m_ShownFirst = first;
-    for (std::size_t slot = 0; slot < poolSize; ++slot) {
-        // The row in [first, first + poolSize) that this slot shows.
-        const int rowInView = first + static_cast<int>((slot + poolSize - static_cast<std::size_t>(first) % poolSize) % poolSize);
-        const auto& button = m_PlayedButtons[slot];
-        if (rowInView < m_PlayedCount) {
-            if (afresh || !button || button->GetLevelIndex() != rowInView || !button->GetSceneObject().IsActiveSelf()) {
-                showPlayedLevel(slot, rowInView);
-            }
-        } else if (button) {
-            button->GetSceneObject().SetActive(false);
-        }
-        const auto& piece = m_SceneryPieces[slot];
-        if (rowInView < m_RowCount) {
-            showScenery(slot, rowInView);
-        } else if (piece) {
-            piece->GetSceneObject().SetActive(false);
-        }
-    }
-}
-
-void MapColumn::showPlayedLevel(std::size_t i_Slot, int i_Level)
-{
-    engine::Ref<LevelDataView>& button = m_PlayedButtons[i_Slot];
-    if (!button) {
-        button = GetScene().Instantiate(engine::ComponentTemplate<LevelDataView>(*m_PlayedTemplate), &m_Played->GetSceneObject());
-    }
-    button->GetSceneObject().SetActive(true);
-    button->GetComponent<engine::RectTransform>()->anchoredPosition = {
-        0.0f, m_Look.spacing + m_Look.nodeSize * 0.5f + static_cast<float>(i_Level) * rowHeight()};
-    button->Init(i_Level);
+    const int end = first + static_cast<int>(std::ceil(m_Viewport->GetSize().y / row)) + 3;
+    engine::Scene& scene = GetScene();
+    m_PlayedButtons.Show(
+        first, std::min(end, m_PlayedCount), i_Afresh,
+        [&] { return &scene.Instantiate(engine::ComponentTemplate<LevelDataView>(*m_PlayedTemplate), &m_Played->GetSceneObject()); },
+        [this](LevelDataView& io_Button, int i_Level) {
+            io_Button.GetComponent<engine::RectTransform>()->anchoredPosition = {
+                0.0f, m_Look.spacing + m_Look.nodeSize * 0.5f + static_cast<float>(i_Level) * rowHeight()};
+            io_Button.Init(i_Level);
+        });
+    m_SceneryPieces.Show(
+        first, std::min(end, m_RowCount), i_Afresh,
+        [&] {
+            auto& piece = scene.CreateObject("Scenery Piece", &m_Scenery->GetSceneObject());
+            ScreenKit::Place(piece, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
+            auto& image = piece.AddComponent<engine::UIImage>();
+            image.SetRaycastTarget(false);
+            return &image;
+        },
+        [this](engine::UIImage& io_Piece, int i_Row) { showScenery(io_Piece, i_Row); });
 }
 
 // A cloud or a sparkle beside the road on every row, alternating sides,
 // placed the same way every time.
-void MapColumn::showScenery(std::size_t i_Slot, int i_Row)
+void MapColumn::showScenery(engine::UIImage& io_Piece, int i_Row) const
 {
-    engine::Ref<engine::UIImage>& piece = m_SceneryPieces[i_Slot];
-    if (!piece) {
-        auto& object = GetScene().CreateObject("Scenery Piece", &m_Scenery->GetSceneObject());
-        ScreenKit::Place(object, {0.5f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f});
-        piece = object.AddComponent<engine::UIImage>();
-        piece->SetRaycastTarget(false);
-    }
     const std::uint32_t hash = static_cast<std::uint32_t>(i_Row) * 2654435761u;
     const float jitter = static_cast<float>((hash >> 8) % 1000u) / 1000.0f; // 0..1
     const float side = i_Row % 2 == 0 ? -1.0f : 1.0f;
     const bool cloud = (i_Row / 2) % 2 == 0;
     const float size = cloud ? 220.0f + 120.0f * jitter : 60.0f + 50.0f * jitter;
-    piece->GetSceneObject().SetActive(true);
-    auto& rect = *piece->GetComponent<engine::RectTransform>();
+    auto& rect = *io_Piece.GetComponent<engine::RectTransform>();
     rect.anchoredPosition = {side * (270.0f + 130.0f * jitter), (static_cast<float>(i_Row) + 0.3f + 0.4f * jitter) * rowHeight()};
     rect.sizeDelta = {size, size};
-    piece->SetSprite(cloud ? m_Cloud : m_Sparkle);
-    piece->SetColor({1.0f, 1.0f, 1.0f, cloud ? 0.10f + 0.08f * jitter : 0.35f + 0.3f * jitter});
+    io_Piece.SetSprite(cloud ? m_Cloud : m_Sparkle);
+    io_Piece.SetColor({1.0f, 1.0f, 1.0f, cloud ? 0.10f + 0.08f * jitter : 0.35f + 0.3f * jitter});
 }
 
 } // namespace BrindleLink::Content

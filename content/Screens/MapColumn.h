@@ -2,6 +2,7 @@
 
 #include "content/LevelFlow.h"
 #include "content/ScreenData.h"
+#include "content/Screens/RowPool.h"
 #include "engine/core/Ref.h"
 #include "engine/events/CallbackList.h"
 #include "engine/scene/Component.h"
@@ -75,25 +76,23 @@ protected:
         }
     }
     void OnDisable() override { m_Glide.Kill(true); }
-    void OnLateStep() override { showRowsInView(); }
+    void OnLateStep() override { showRowsInView(false); }
 
 private:
     void placeContent(bool i_Glide);
     // Every played level stays on the map, but only the rows in view (and a
-    // row either side) have a button and scenery, taken from small pools:
-    // a long career does not grow the scene.
-    void showRowsInView();
-    void showPlayedLevel(std::size_t i_Slot, int i_Level);
-    void showScenery(std::size_t i_Slot, int i_Row);
+    // row either side) have a button and scenery, from pools that hold as
+    // many as were ever in view at once: a long career does not grow the
+    // scene. i_Afresh dresses every shown row again.
+    void showRowsInView(bool i_Afresh);
+    void showScenery(engine::UIImage& io_Piece, int i_Row) const;
     float rowHeight() const { return m_Look.nodeSize + m_Look.spacing; }
 
-    // Slot s of a pool shows the row r in view with r % (pool size) == s, so
-    // scrolling by a row moves one object, not all of them.
-    std::vector<engine::Ref<QuillfenSDK::LevelDataView>> m_PlayedButtons;
-    std::vector<engine::Ref<engine::UIImage>> m_SceneryPieces;
+    RowPool<QuillfenSDK::LevelDataView> m_PlayedButtons;
+    RowPool<engine::UIImage> m_SceneryPieces;
     int m_PlayedCount = 0;
     int m_RowCount = 0;
-    int m_ShownFirst = -1; // the first row shown; -1 shows every row afresh
+    int m_ShownFirst = -1; // the first row in view when the rows were last shown
     bool m_Celebrating = false;
     bool m_GlideNext = false; // the next refresh glides to the current level (once the win has played)
     engine::Tween m_Glide;

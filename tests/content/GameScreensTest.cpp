@@ -313,14 +313,13 @@ TEST_F(GameScreensInPlay, TheMapKeepsEveryPlayedLevelWithoutGrowing)
     ASSERT_TRUE(screens.mapButton(19) && screens.mapButton(19)->IsSelected()) << "the current level";
     ASSERT_TRUE(screens.mapButton(18)) << "the level just played, under it";
     EXPECT_FALSE(screens.mapButton(2)) << "far out of view, no button";
-    scrollTo(column.m_Scroll->m_HighLimit); // down to the map's foot: a view of played levels
     const std::size_t objects = Engine().GetScene().GetObjectCount();
 
     reach(44);
-    EXPECT_LE(Engine().GetScene().GetObjectCount(), objects) << "twenty-five levels on, the map is no bigger";
+    EXPECT_EQ(Engine().GetScene().GetObjectCount(), objects) << "twenty-five levels on, the map is no bigger";
     const float atCurrent = column.m_Content->anchoredPosition.y;
-    scrollTo(column.m_Scroll->m_HighLimit);
-    EXPECT_EQ(Engine().GetScene().GetObjectCount(), objects) << "nor when scrolled";
+    scrollTo(column.m_Scroll->m_HighLimit); // down to the map's foot
+    const std::size_t scrolled = Engine().GetScene().GetObjectCount();
     const std::vector<int> foot = chainFromBottom(*screens.mapButton(0));
     ASSERT_GE(foot.size(), 3u);
     for (std::size_t i = 0; i < foot.size(); ++i) {
@@ -335,8 +334,8 @@ TEST_F(GameScreensInPlay, TheMapKeepsEveryPlayedLevelWithoutGrowing)
         if (inView < 44) {
             EXPECT_TRUE(screens.mapButton(inView) && screens.mapButton(inView)->GetLevelIndex() == inView) << inView;
         }
+        EXPECT_EQ(Engine().GetScene().GetObjectCount(), scrolled) << "the buttons are reused";
     }
-    EXPECT_EQ(Engine().GetScene().GetObjectCount(), objects);
 }
 
 // The level's start: the banner's card pops in, then one goal after
