@@ -297,49 +297,59 @@ double TweenSystem::elapsedOf(std::uint32_t i_Slot) const
 
 // What step does for a plain tween, without the timeline arithmetic of
 // delays, loops and sequences and without the motion and snapping cases:
-// the same values, to the bit.
-void TweenSystem::stepPlain(ActiveTween& io_Entry, float i_DeltaTime, float i_UnscaledDeltaTime)
+// the same values, to the bit. A plain tween's duration is more than 0 (it
+// outlived a step that started it), and the ease clamps the progress. Kept
+// small, so that the walk has it inline; the rarer cases are calls.
+inline void TweenSystem::stepPlain(ActiveTween& io_Entry, float i_DeltaTime, float i_UnscaledDeltaTime)
 {
-    const std::uint32_t slot = io_Entry.slot;
     if (io_Entry.owner && !io_Entry.owner->alive) {
-        release(slot);
+        release(io_Entry.slot);
         return;
     }
     const double length = io_Entry.delay + io_Entry.duration;
     io_Entry.elapsed = std::min(io_Entry.elapsed + (io_Entry.unscaled ? i_UnscaledDeltaTime : i_DeltaTime), length);
     if (io_Entry.elapsed >= io_Entry.delay) {
-        double linear = 1.0;
-        if (io_Entry.duration > 0.0) {
-            const double progress = (io_Entry.elapsed - io_Entry.delay) / io_Entry.duration;
-            linear = progress < 1.0 ? progress : 1.0;
-        }
-        const float eased = EvaluateEase(io_Entry.ease, static_cast<float>(linear));
-        // A field or a transform calls nothing that could reach the tween.
-        switch (io_Entry.property) {
-        case TweenProperty::Field: *io_Entry.field = io_Entry.start.x + io_Entry.delta.x * eased; break;
-        case TweenProperty::Position: io_Entry.transform->SetPosition(io_Entry.start + io_Entry.delta * eased); break;
-        case TweenProperty::LocalPosition:
-            io_Entry.transform->SetLocalPosition(io_Entry.start + io_Entry.delta * eased);
-            break;
-        case TweenProperty::LocalScale: io_Entry.transform->SetLocalScale(io_Entry.start + io_Entry.delta * eased); break;
-        default: {
-            TweenNode& node = *io_Entry.node;
-            {
-                const BusyScope busy(node); // a setter may kill or complete the tween
-                writeProperty(node, node.start + (node.end - node.start) * eased);
-            }
-            if (node.pendingKill || node.pendingComplete) {
-                general(slot);
-                settle(slot);
-                return;
-            }
-        }
+        const double progress = (io_Entry.elapsed - io_Entry.delay) / io_Entry.duration;
+        const float eased = EvaluateEase(io_Entry.ease, static_cast<float>(progress));
+        if (io_Entry.property == TweenProperty::Field) {
+            // Nothing is called that could reach the tween.
+            *io_Entry.field = io_Entry.start.x + io_Entry.delta.x * eased;
+        } else if (!writePlain(io_Entry, eased)) {
+            return;
         }
     }
     if (io_Entry.elapsed >= length) {
-        general(slot);
-        settle(slot);
+        general(io_Entry.slot);
+        settle(io_Entry.slot);
     }
+}
+
+// A plain tween's value into a transform or through its node's setter;
+// false when the setter asked for the tween's end, which has then been
+// carried out.
+bool TweenSystem::writePlain(ActiveTween& io_Entry, float i_Eased)
+{
+    // A transform calls nothing that could reach the tween.
+    switch (io_Entry.property) {
+    case TweenProperty::Position: io_Entry.transform->SetPosition(io_Entry.start + io_Entry.delta * i_Eased); break;
+    case TweenProperty::LocalPosition:
+        io_Entry.transform->SetLocalPosition(io_Entry.start + io_Entry.delta * i_Eased);
+        break;
+    case TweenProperty::LocalScale: io_Entry.transform->SetLocalScale(io_Entry.start + io_Entry.delta * i_Eased); break;
+    default: {
+        TweenNode& node = *io_Entry.node;
+        {
+            const BusyScope busy(node); // a setter may kill or complete the tween
+            writeProperty(node, node.start + (node.end - node.start) * i_Eased);
+        }
+        if (node.pendingKill || node.pendingComplete) {
+            general(io_Entry.slot);
+            settle(io_Entry.slot);
+            return false;
+        }
+    }
+    }
+    return true;
 }
 
 // After an update of a top-level node: carry out what its callbacks asked

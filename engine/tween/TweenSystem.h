@@ -73,6 +73,7 @@ private:
     void release(std::uint32_t i_Slot);
     void step(std::uint32_t i_Slot, float i_DeltaTime, float i_UnscaledDeltaTime);
     void stepPlain(detail::ActiveTween& io_Entry, float i_DeltaTime, float i_UnscaledDeltaTime);
+    bool writePlain(detail::ActiveTween& io_Entry, float i_Eased);
     void makePlain(std::uint32_t i_Slot);
     detail::TweenNode& general(std::uint32_t i_Slot);
     double elapsedOf(std::uint32_t i_Slot) const;
