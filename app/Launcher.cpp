@@ -17,6 +17,7 @@
 #include "engine/time/Clock.h"
 
 #include <csignal>
+#include <future>
 #include <map>
 #include <unistd.h>
 #include <cstdio>
@@ -165,7 +166,23 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
             game.GetStore().SetInt(key, value);
         }
     }
-    Content::GameScene scene = Content::BuildGame(game);
+    // A window opens (SDL's video and the graphics driver load: a good part
+    // of a windowed launch) while the game is built on another thread.
+    // Building touches nothing of SDL's, opening nothing of the game's, and
+    // the game is the same whichever thread builds it. A page has one thread.
+    const bool opening = !options.headless;
+    auto building = std::async(opening && !kOnPage ? std::launch::async : std::launch::deferred,
+                               [&game] { return Content::BuildGame(game); });
+    std::shared_ptr<engine::RenderDevice> opened;
+    std::string noDisplay;
+    if (opening) {
+        try {
+            opened = engine::SdlPlatform::OpenWindow({});
+        } catch (const engine::SdlError& error) {
+            noDisplay = error.what();
+        }
+    }
+    Content::GameScene scene = building.get();
     if (options.level > 0) {
         scene.levels->m_ReachedLevel.SetValue(options.level - 1);
     }
@@ -189,23 +206,26 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     }
 
     std::unique_ptr<engine::SdlPlatform> window;
-    if (!options.headless) {
+    if (opened) {
         try {
-            window = std::make_unique<engine::SdlPlatform>(game);
+            window = std::make_unique<engine::SdlPlatform>(game, std::move(opened));
         } catch (const engine::SdlError& error) {
-            const bool fullFallback = options.frames == 0 && !recording;
-            options.autoplay = !recording;
-            if (fullFallback) {
-                options.frames = kFallbackFrames;
-                if (options.screenshot.empty()) {
-                    options.screenshot = kFallbackScreenshot;
-                    std::filesystem::create_directories(options.screenshot.parent_path());
-                }
-            }
-            o_Errors << "brindle-link: no display available (" << error.what() << "); "
-                     << (recording ? "the replay runs headless" : "the game plays itself headless")
-                     << (fullFallback ? " for 60 s of game time" : "") << "\n";
+            noDisplay = error.what();
         }
+    }
+    if (opening && !window) {
+        const bool fullFallback = options.frames == 0 && !recording;
+        options.autoplay = !recording;
+        if (fullFallback) {
+            options.frames = kFallbackFrames;
+            if (options.screenshot.empty()) {
+                options.screenshot = kFallbackScreenshot;
+                std::filesystem::create_directories(options.screenshot.parent_path());
+            }
+        }
+        o_Errors << "brindle-link: no display available (" << noDisplay << "); "
+                 << (recording ? "the replay runs headless" : "the game plays itself headless")
+                 << (fullFallback ? " for 60 s of game time" : "") << "\n";
     }
     std::unique_ptr<engine::HeadlessPlatform> headless;
     const bool screenshot = !options.screenshot.empty();

@@ -41,14 +41,21 @@ int mouseButtonIndex(Uint8 i_Button)
 }
 } // namespace
 
-SdlPlatform::SdlPlatform(Engine& io_Engine, const Settings& i_Settings)
+SdlPlatform::SdlPlatform(Engine& io_Engine, const Settings& i_Settings) : SdlPlatform(io_Engine, OpenWindow(i_Settings)) {}
+
+std::shared_ptr<RenderDevice> SdlPlatform::OpenWindow(const Settings& i_Settings)
 {
-    m_Device = RenderDevice::CreateWindowed(i_Settings.title, i_Settings.width, i_Settings.height, i_Settings.vsync);
+    auto device = RenderDevice::CreateWindowed(i_Settings.title, i_Settings.width, i_Settings.height, i_Settings.vsync);
     const SDL_Point size = fittedWindowSize(i_Settings);
     if (size.x != i_Settings.width || size.y != i_Settings.height) {
-        SDL_SetWindowSize(m_Device->GetWindow(), size.x, size.y);
-        SDL_SetWindowPosition(m_Device->GetWindow(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        SDL_SetWindowSize(device->GetWindow(), size.x, size.y);
+        SDL_SetWindowPosition(device->GetWindow(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
+    return device;
+}
+
+SdlPlatform::SdlPlatform(Engine& io_Engine, std::shared_ptr<RenderDevice> i_Window) : m_Device(std::move(i_Window))
+{
     // Touches arrive as touches; the mouse is handled on its own.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -43,6 +43,11 @@ public:
     // when there is no display.
     explicit SdlPlatform(Engine& io_Engine, const Settings& i_Settings);
     explicit SdlPlatform(Engine& io_Engine) : SdlPlatform(io_Engine, Settings{}) {}
+    // The same in two steps: the window opens without an engine (so it can
+    // open while the game is built), and the platform then draws the
+    // engine's frames into it.
+    static std::shared_ptr<RenderDevice> OpenWindow(const Settings& i_Settings);
+    SdlPlatform(Engine& io_Engine, std::shared_ptr<RenderDevice> i_Window);
 
     bool BeginFrame(Engine& io_Engine) override;
     float GetFrameSeconds() override { return m_FrameSeconds; }
