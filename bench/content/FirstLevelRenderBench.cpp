@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <ctime>
 
 namespace {
@@ -27,7 +28,8 @@ double cpuSeconds(clockid_t i_Clock)
 // triangles are drawn straight into its pixels (the same pixels). Wall time per
 // frame is the benchmark's time; "main CPU" is this thread's CPU time and
 // "process CPU" that of every thread (a software GL driver rasterises on
-// threads of its own), both per frame.
+// threads of its own), both per frame; "draw calls" are those of the last
+// frame, "uploaded bytes" the texture pixels uploaded per frame.
 void BM_FirstLevelRender(benchmark::State& state)
 {
     BrindleLink::Bench::FirstLevel level(0);
@@ -54,6 +56,7 @@ void BM_FirstLevelRender(benchmark::State& state)
         benchmark::DoNotOptimize(system.GetDevice()->ReadPixels({0, 0, 1, 1}));
     };
     frame();
+    const std::uint64_t uploaded = system.GetDevice()->GetUploadedBytes();
     const double thread = cpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     const double process = cpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
@@ -64,6 +67,7 @@ void BM_FirstLevelRender(benchmark::State& state)
     state.counters["process CPU ms"] = 1e3 * (cpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process) / frames;
     state.counters["balls"] = level.scene.shared->trackObjects.GetItemCount();
     state.counters["draw calls"] = system.GetLastDrawCalls();
+    state.counters["uploaded bytes"] = static_cast<double>(system.GetDevice()->GetUploadedBytes() - uploaded) / frames;
 }
 BENCHMARK(BM_FirstLevelRender)
     ->ArgsProduct({{0}, {0, 1}, {0, 1}})

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace engine {
 
@@ -21,9 +22,12 @@ void RenderBatch::Begin(RenderDevice& i_Device, const View& i_View)
     m_Texture = nullptr;
     m_Vertices.clear();
     m_Indices.clear();
+    m_PieceVertex = 0;
+    m_RunCount = 0;
     m_DrawCalls = 0;
     SetScreenTurn({});
     m_Clipped = false;
+    m_DrawnClipped = false;
     SDL_RenderSetClipRect(i_Device.GetRenderer(), nullptr);
 }
 
@@ -42,23 +46,108 @@ Vector2 RenderBatch::ToPixels(const Vector3& i_World) const
 void RenderBatch::use(SDL_Texture* i_Texture)
 {
     if (i_Texture != m_Texture) {
-        flush();
+        place();
         m_Texture = i_Texture;
     }
 }
 
+bool RenderBatch::Bounds::Overlaps(const Bounds& i_Other) const
+{
+    return left < i_Other.right && i_Other.left < right && top < i_Other.bottom && i_Other.top < bottom;
+}
+
+void RenderBatch::place()
+{
+    if (m_Indices.empty()) {
+        m_PieceVertex = m_Vertices.size();
+        return;
+    }
+    // Whole pixels around the piece's corners, and one more: what it covers
+    // (in either renderer) lies inside. A piece with a corner not a number
+    // covers everything.
+    Bounds bounds{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                  std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+    bool finite = true;
+    for (std::size_t i = m_PieceVertex; i < m_Vertices.size(); ++i) {
+        const SDL_FPoint& at = m_Vertices[i].position;
+        finite = finite && std::isfinite(at.x) && std::isfinite(at.y);
+        bounds = {std::min(bounds.left, at.x), std::min(bounds.top, at.y), std::max(bounds.right, at.x),
+                  std::max(bounds.bottom, at.y)};
+    }
+    bounds = finite ? Bounds{std::floor(bounds.left) - 1.0f, std::floor(bounds.top) - 1.0f, std::ceil(bounds.right) + 1.0f,
+                             std::ceil(bounds.bottom) + 1.0f}
+                    : Bounds{std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest(),
+                             std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
+
+    // The piece joins the latest run of its texture and clip when nothing
+    // drawn after that run overlaps it: pieces that do not overlap give the
+    // same pixels in either order, and every run is one draw call (one
+    // texture switch). Otherwise it starts a run of its own at the end.
+    const auto sameState = [&](const Run& i_Run) {
+        return i_Run.texture == m_Texture && i_Run.clipped == m_Clipped && (!m_Clipped || SDL_RectEquals(&i_Run.clip, &m_Clip));
+    };
+    Run* target = nullptr;
+    for (std::size_t r = m_RunCount; r-- > 0 && m_RunCount - r <= kRunsLookedBack;) {
+        if (sameState(m_Runs[r])) {
+            target = &m_Runs[r];
+            break;
+        }
+        if (m_Runs[r].bounds.Overlaps(bounds)) {
+            break;
+        }
+    }
+    if (!target) {
+        if (m_RunCount == m_Runs.size()) {
+            m_Runs.emplace_back();
+        }
+        target = &m_Runs[m_RunCount++];
+        *target = {m_Texture, m_Clipped, m_Clip, bounds, std::move(target->indices)};
+        target->indices.clear();
+    } else {
+        target->bounds = {std::min(target->bounds.left, bounds.left), std::min(target->bounds.top, bounds.top),
+                          std::max(target->bounds.right, bounds.right), std::max(target->bounds.bottom, bounds.bottom)};
+    }
+    target->indices.insert(target->indices.end(), m_Indices.begin(), m_Indices.end());
+    m_Indices.clear();
+    m_PieceVertex = m_Vertices.size();
+}
+
+void RenderBatch::applyClip(const Run& i_Run)
+{
+    if (i_Run.clipped == m_DrawnClipped && (!i_Run.clipped || SDL_RectEquals(&i_Run.clip, &m_DrawnClip))) {
+        return;
+    }
+    m_DrawnClipped = i_Run.clipped;
+    m_DrawnClip = i_Run.clip;
+    // An empty clip rectangle would mean "no clipping" to SDL: clip to one pixel off the area instead.
+    const SDL_Rect nothing{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(m_Device->GetRenderer(),
+                          !i_Run.clipped ? nullptr : (i_Run.clip.w > 0 && i_Run.clip.h > 0 ? &i_Run.clip : &nothing));
+}
+
 void RenderBatch::flush()
 {
-    if (!m_Indices.empty()) {
+    place();
+    SDL_Texture* const texture = m_Texture;
+    for (std::size_t r = 0; r < m_RunCount; ++r) {
+        Run& run = m_Runs[r];
+        applyClip(run);
+        m_Texture = run.texture;
+        m_Indices.swap(run.indices);
         if (SDL_Surface* direct = m_Device->GetDirectTarget()) {
             drawDirect(*direct);
         } else {
             submit(m_Indices);
         }
         ++m_DrawCalls;
+        m_Indices.swap(run.indices);
+        run.indices.clear();
     }
+    applyClip(Run{});
+    m_Texture = texture;
+    m_RunCount = 0;
     m_Vertices.clear();
-    m_Indices.clear();
+    m_PieceVertex = 0;
 }
 
 void RenderBatch::submit(std::span<const int> i_Indices)
@@ -294,14 +383,9 @@ void RenderBatch::SetClip(const SDL_FRect* i_ScreenRect)
     if (clipped == m_Clipped && (!clipped || SDL_RectEquals(&clip, &m_Clip))) {
         return;
     }
-    flush();
+    place();
     m_Clipped = clipped;
     m_Clip = clip;
-    if (m_Device) {
-        // An empty clip rectangle would mean "no clipping" to SDL: clip to one pixel off the area instead.
-        const SDL_Rect nothing{-2, -2, 1, 1};
-        SDL_RenderSetClipRect(m_Device->GetRenderer(), !clipped ? nullptr : (clip.w > 0 && clip.h > 0 ? &m_Clip : &nothing));
-    }
 }
 
 void RenderBatch::AddScreenSprite(const Sprite* i_Sprite, const Vector2& i_ScreenMin, const Vector2& i_ScreenMax,
@@ -317,6 +401,7 @@ void RenderBatch::AddDisc(const Vector2& i_CentrePixels, float i_RadiusPixels, c
     if (i_RadiusPixels <= 0.0f) {
         return;
     }
+    use(nullptr);
     // Enough sides that the edge stays round at any size, few for tiny discs.
     const int sides = std::clamp(static_cast<int>(i_RadiusPixels * 0.75f) + 8, 8, 64);
     const int centre = vertex(i_CentrePixels, i_Color);

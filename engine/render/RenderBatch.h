@@ -16,7 +16,11 @@ namespace engine {
 class Sprite;
 
 // Collects one frame's triangles and hands them to SDL_RenderGeometry in as
-// few calls as the textures allow (one per run of the same texture).
+// few calls as the textures allow: what is added with one texture and clip
+// goes into the latest call of that texture and clip unless something drawn
+// after that call overlaps it (so the pixels are those of drawing everything
+// in the order it was added), else into a call of its own. Nothing is drawn
+// before End.
 class RenderBatch {
 public:
     // Where the world lands on the drawing area: the camera's centre, pixels
@@ -102,13 +106,38 @@ public:
     // The device being drawn to, between Begin and End.
     RenderDevice& GetDevice() const { return *m_Device; }
 
-    // Geometry calls made since Begin (for benchmarks and tests).
+    // Geometry calls made by the last End (for benchmarks and tests).
     int GetDrawCalls() const { return m_DrawCalls; }
 
     static SDL_Color ToSdl(const Color& i_Color);
 
 private:
+    // An area of the drawing area's pixels (top-left origin), edges excluded.
+    struct Bounds {
+        float left;
+        float top;
+        float right;
+        float bottom;
+        bool Overlaps(const Bounds& i_Other) const;
+    };
+    // The triangles of one geometry call, in the order they were added.
+    struct Run {
+        SDL_Texture* texture = nullptr;
+        bool clipped = false;
+        SDL_Rect clip{0, 0, 0, 0};
+        Bounds bounds{0.0f, 0.0f, 0.0f, 0.0f};
+        std::vector<int> indices;
+    };
+    // How far back a piece may go to join a run of its texture (bounds the
+    // work of a frame that changes textures all the time).
+    static constexpr std::size_t kRunsLookedBack = 32;
+
     void use(SDL_Texture* i_Texture);
+    // The triangles added since the texture or the clip last changed (a
+    // piece) into a run.
+    void place();
+    void applyClip(const Run& i_Run);
+    // Draws the runs.
     void flush();
     // Queued triangles to SDL (of the current texture).
     void submit(std::span<const int> i_Indices);
@@ -124,7 +153,10 @@ private:
     View m_View;
     SDL_Texture* m_Texture = nullptr;
     std::vector<SDL_Vertex> m_Vertices;
-    std::vector<int> m_Indices;
+    std::vector<int> m_Indices; // of the piece being added; of the run being drawn
+    std::size_t m_PieceVertex = 0;
+    std::vector<Run> m_Runs; // the first m_RunCount are this batch's (the rest keep their memory)
+    std::size_t m_RunCount = 0;
     std::vector<int> m_Delegated;
     std::vector<Vector2> m_Pixels;
     std::vector<SDL_Color> m_Colors;
@@ -141,6 +173,8 @@ private:
     bool m_Turned = false;
     bool m_Clipped = false;
     SDL_Rect m_Clip{0, 0, 0, 0};
+    bool m_DrawnClipped = false; // the renderer's clip while runs are drawn
+    SDL_Rect m_DrawnClip{0, 0, 0, 0};
 };
 
 } // namespace engine

@@ -139,7 +139,7 @@ void RenderDevice::createRenderer(bool i_Accelerated, bool i_Vsync)
 void RenderDevice::finishRenderer()
 {
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-    m_Text = std::make_unique<TextRenderer>(m_Renderer);
+    m_Text = std::make_unique<TextRenderer>(m_Renderer, IsAccelerated());
 }
 
 bool RenderDevice::IsAccelerated() const
@@ -275,34 +275,21 @@ RenderDevice::Entry RenderDevice::upload(const Sprite& i_Sprite, const std::vect
     const int paddedW = width + 2 * kPadding;
     const int paddedH = height + 2 * kPadding;
     Page* page = m_Pages.empty() ? nullptr : m_Pages.back().get();
-    if (page && page->cursorX + paddedW > page->size) {
-        page->shelfY += page->shelfHeight;
-        page->shelfHeight = 0;
-        page->cursorX = 0;
-    }
-    if (!page || page->shelfY + paddedH > page->size) {
-        auto fresh = std::make_unique<Page>();
-        fresh->size = m_Pages.empty() ? kFirstPageSize : kPageSize;
-        fresh->texture = makeTexture(fresh->size, fresh->size);
-        page = fresh.get();
-        m_Pages.push_back(std::move(fresh));
+    SDL_Point at{0, 0};
+    if (!page || !page->shelf.Place(paddedW, paddedH, at)) {
+        const int size = m_Pages.empty() ? kFirstPageSize : kPageSize;
+        m_Pages.push_back(std::make_unique<Page>(Page{makeTexture(size, size), AtlasShelf(size), 0}));
+        page = m_Pages.back().get();
+        page->shelf.Place(paddedW, paddedH, at);
     }
 
-    std::vector<Image::Pixel> padded(static_cast<std::size_t>(paddedW) * static_cast<std::size_t>(paddedH));
-    for (int y = 0; y < paddedH; ++y) {
-        const int sourceY = std::clamp(y - kPadding, 0, height - 1);
-        for (int x = 0; x < paddedW; ++x) {
-            const int sourceX = std::clamp(x - kPadding, 0, width - 1);
-            padded[static_cast<std::size_t>(y * paddedW + x)] = i_Pixels[static_cast<std::size_t>(sourceY * width + sourceX)];
-        }
-    }
-    const SDL_Rect place{page->cursorX, page->shelfY, paddedW, paddedH};
+    std::vector<Image::Pixel> padded;
+    PadEdges(i_Pixels.data(), width, height, width, kPadding, padded);
+    const SDL_Rect place{at.x, at.y, paddedW, paddedH};
     update(page->texture, place, padded.data());
-    page->cursorX += paddedW;
-    page->shelfHeight = std::max(page->shelfHeight, paddedH);
     ++page->users;
 
-    const float size = static_cast<float>(page->size);
+    const float size = static_cast<float>(page->shelf.GetSize());
     entry.page = page;
     entry.texture = {page->texture,
                      {static_cast<float>(place.x + kPadding) / size, static_cast<float>(place.y + kPadding) / size,
@@ -343,6 +330,7 @@ void RenderDevice::update(SDL_Texture* i_Texture, const SDL_Rect& i_Area, const 
 {
     const int rowBytes = i_Area.w * static_cast<int>(sizeof(Image::Pixel));
     SDL_UpdateTexture(i_Texture, &i_Area, i_Pixels, rowBytes);
+    m_UploadedBytes += static_cast<std::uint64_t>(rowBytes) * static_cast<std::uint64_t>(i_Area.h);
     const auto kept = m_Kept.find(i_Texture);
     if (kept == m_Kept.end()) {
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Object.h"
+#include "engine/render/AtlasShelf.h"
 #include "engine/render/Image.h"
 #include "engine/render/SoftwareRaster.h"
 #include "engine/render/TextRenderer.h"
@@ -80,6 +81,8 @@ public:
     // there were any.
     bool ForgetUnloadedSprites();
     std::size_t GetTextureCount() const { return m_Textures.size(); }
+    // Bytes of pixels uploaded into textures so far (sprites and text).
+    std::uint64_t GetUploadedBytes() const { return m_UploadedBytes + m_Text->GetUploadedBytes(); }
     std::size_t GetAtlasPageCount() const { return m_Pages.size(); }
 
     // A texture of i_Width x i_Height that the renderer can draw into and
@@ -122,10 +125,7 @@ private:
     // One atlas texture, filled shelf by shelf.
     struct Page {
         SDL_Texture* texture = nullptr;
-        int size = 0; // width and height
-        int shelfY = 0;
-        int shelfHeight = 0;
-        int cursorX = 0;
+        AtlasShelf shelf;
         int users = 0;
     };
     struct Entry {
@@ -165,6 +165,7 @@ private:
     SDL_Texture* m_Target = nullptr;  // an accelerated renderer's offscreen frame
     std::unordered_map<Key, Entry, KeyHash> m_Textures;
     std::uint64_t m_Generation = 0; // counts textures freed, for TextureMemo
+    std::uint64_t m_UploadedBytes = 0;
     std::vector<std::unique_ptr<Page>> m_Pages;
     std::unique_ptr<TextRenderer> m_Text;
     std::unordered_map<const SDL_Texture*, KeptPixels> m_Kept;

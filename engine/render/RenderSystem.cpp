@@ -64,6 +64,8 @@ void RenderSystem::Render(Engine&)
     }
     SDL_Renderer* renderer = m_Device->GetRenderer();
     const bool spritesUnloaded = m_Device->ForgetUnloadedSprites();
+    // The last frame's batches are drawn: text textures dropped since can go.
+    m_Device->GetText().ReleaseRetired();
 
     // The world needs a camera; the user-interface layer is drawn in
     // screen pixels with or without one.

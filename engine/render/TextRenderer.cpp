@@ -4,6 +4,7 @@
 #include "engine/render/RenderDevice.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 namespace engine {
@@ -11,8 +12,14 @@ namespace engine {
 TextRenderer::~TextRenderer()
 {
     for (const Entry& entry : m_Entries) {
-        SDL_DestroyTexture(entry.texture.texture);
+        if (!entry.page) {
+            SDL_DestroyTexture(entry.texture.texture);
+        }
     }
+    for (const auto& page : m_Pages) {
+        SDL_DestroyTexture(page->texture);
+    }
+    ReleaseRetired();
     for (auto& [key, opened] : m_Fonts) {
         TTF_CloseFont(opened);
     }
@@ -138,23 +145,107 @@ TextRenderer::Texture TextRenderer::Get(const Font& i_Font, eAlign i_Align, cons
     if (!surface) {
         throw SdlError("cannot render the text \"" + i_Text + "\"");
     }
-    Texture texture{SDL_CreateTextureFromSurface(m_Renderer, surface), surface->w, surface->h};
-    SDL_FreeSurface(surface);
-    if (!texture.texture) {
-        throw SdlError("cannot create the texture of the text \"" + i_Text + "\"");
-    }
-    SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
-    ++m_Renders;
-
     if (m_Entries.size() >= kCapacity) {
         const Entry& oldest = m_Entries.back();
-        SDL_DestroyTexture(oldest.texture.texture);
+        retire(oldest);
         m_Index.erase(oldest.key);
         m_Entries.pop_back();
     }
-    m_Entries.push_front({m_Key, texture});
+    Page* page = nullptr;
+    Texture texture;
+    try {
+        texture = upload(*surface, page);
+    } catch (const SdlError&) {
+        SDL_FreeSurface(surface);
+        throw SdlError("cannot create the texture of the text \"" + i_Text + "\"");
+    }
+    SDL_FreeSurface(surface);
+    ++m_Renders;
+    m_Entries.push_front({m_Key, texture, page});
     m_Index.emplace(m_Key, m_Entries.begin());
     return texture;
+}
+
+TextRenderer::Page& TextRenderer::pageFor(int i_Width, int i_Height, SDL_Point& o_At)
+{
+    if (!m_Pages.empty() && m_Pages.back()->shelf.Place(i_Width, i_Height, o_At)) {
+        return *m_Pages.back();
+    }
+    if (m_Pages.size() >= kMaxPages) {
+        // Start again: the strings in use come back as they are drawn.
+        for (const Entry& entry : m_Entries) {
+            retire(entry);
+        }
+        m_Entries.clear();
+        m_Index.clear();
+    }
+    auto fresh = std::make_unique<Page>();
+    fresh->texture = SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    if (!fresh->texture) {
+        throw SdlError("cannot create a text page");
+    }
+    SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+    fresh->shelf.Place(i_Width, i_Height, o_At);
+    m_Pages.push_back(std::move(fresh));
+    return *m_Pages.back();
+}
+
+TextRenderer::Texture TextRenderer::upload(const SDL_Surface& i_Surface, Page*& o_Page)
+{
+    const int width = i_Surface.w;
+    const int height = i_Surface.h;
+    constexpr int kPadding = 1;
+    const int paddedW = width + 2 * kPadding;
+    const int paddedH = height + 2 * kPadding;
+    o_Page = nullptr;
+    if (!m_SharePages || i_Surface.format->format != SDL_PIXELFORMAT_ARGB8888 || paddedW > kPageSize ||
+        paddedH > kPageSize / 4) {
+        Texture own{SDL_CreateTextureFromSurface(m_Renderer, const_cast<SDL_Surface*>(&i_Surface)), {0.0f, 0.0f, 1.0f, 1.0f},
+                    width, height};
+        if (!own.texture) {
+            throw SdlError("cannot create a text texture");
+        }
+        SDL_SetTextureBlendMode(own.texture, SDL_BLENDMODE_BLEND);
+        m_UploadedBytes += static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4;
+        return own;
+    }
+    SDL_Point at{0, 0};
+    Page& page = pageFor(paddedW, paddedH, at);
+    PadEdges(static_cast<const Uint32*>(i_Surface.pixels), width, height, i_Surface.pitch / 4, kPadding, m_Padded);
+    const SDL_Rect place{at.x, at.y, paddedW, paddedH};
+    if (SDL_UpdateTexture(page.texture, &place, m_Padded.data(), paddedW * 4) != 0) {
+        throw SdlError("cannot fill a text page");
+    }
+    m_UploadedBytes += static_cast<std::uint64_t>(m_Padded.size()) * 4;
+    ++page.users;
+    o_Page = &page;
+    // Page corners are whole pixels over a power of two: exact fractions.
+    const float size = static_cast<float>(kPageSize);
+    return {page.texture,
+            {static_cast<float>(at.x + kPadding) / size, static_cast<float>(at.y + kPadding) / size,
+             static_cast<float>(width) / size, static_cast<float>(height) / size},
+            width,
+            height};
+}
+
+void TextRenderer::retire(const Entry& i_Entry)
+{
+    if (!i_Entry.page) {
+        m_Retired.push_back(i_Entry.texture.texture);
+        return;
+    }
+    if (--i_Entry.page->users == 0) {
+        m_Retired.push_back(i_Entry.page->texture);
+        std::erase_if(m_Pages, [&](const auto& i_Page) { return i_Page.get() == i_Entry.page; });
+    }
+}
+
+void TextRenderer::ReleaseRetired()
+{
+    for (SDL_Texture* texture : m_Retired) {
+        SDL_DestroyTexture(texture);
+    }
+    m_Retired.clear();
 }
 
 } // namespace engine

@@ -215,7 +215,6 @@ void TextLabel::Draw(RenderBatch& io_Batch, const DrawArgs& i_Args) const
     if (scale <= 0.0f) {
         return;
     }
-    const SDL_FRect whole{0.0f, 0.0f, 1.0f, 1.0f};
     const TextMaterial* material = m_Material.Get();
     const TextEffect& look = material ? material->effect : m_Effect;
     Color face = i_Args.color;
@@ -230,18 +229,18 @@ void TextLabel::Draw(RenderBatch& io_Batch, const DrawArgs& i_Args) const
             effect.a *= i_Args.color.a;
             const Vector2 distance = look.distance * scale;
             if (look.kind == eEffect::Shadow) {
-                io_Batch.AddScreenRect(i_Texture.texture, whole, i_Min + distance, i_Min + distance + size, effect);
+                io_Batch.AddScreenRect(i_Texture.texture, i_Texture.area, i_Min + distance, i_Min + distance + size, effect);
             } else {
                 const float d = std::max(std::abs(distance.x), 1.0f);
                 constexpr std::array<Vector2, 8> kAround{Vector2{1, 0}, {0.7071f, 0.7071f}, {0, 1}, {-0.7071f, 0.7071f},
                                                          {-1, 0}, {-0.7071f, -0.7071f}, {0, -1}, {0.7071f, -0.7071f}};
                 for (const Vector2& direction : kAround) {
                     const Vector2 offset = glm::round(direction * d);
-                    io_Batch.AddScreenRect(i_Texture.texture, whole, i_Min + offset, i_Min + offset + size, effect);
+                    io_Batch.AddScreenRect(i_Texture.texture, i_Texture.area, i_Min + offset, i_Min + offset + size, effect);
                 }
             }
         }
-        io_Batch.AddScreenRect(i_Texture.texture, whole, i_Min, i_Min + size, face);
+        io_Batch.AddScreenRect(i_Texture.texture, i_Texture.area, i_Min, i_Min + size, face);
     };
 
     // Tagged text, read again at each draw into buffers that only grow (the
