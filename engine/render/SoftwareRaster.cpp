@@ -274,15 +274,16 @@ void walk(Edges& io_Edges, F&& i_Span)
 // Row i_Y of a triangle's box in the surface. The row a few below, where
 // this span will be then, is fetched into the cache meanwhile: a triangle
 // goes down its rows, a step the processor's own prefetching does not see.
-std::uint32_t* boxRow(SDL_Surface& io_Surface, const Edges& e, int i_Y, std::int64_t i_Lo, std::int64_t i_Hi)
+[[gnu::always_inline]] inline std::uint32_t* boxRow(SDL_Surface& io_Surface, const Edges& e, int i_Y, std::int64_t i_Lo, std::int64_t i_Hi)
 {
     constexpr int kAhead = 8;
     auto* row = static_cast<std::uint8_t*>(io_Surface.pixels) + static_cast<std::ptrdiff_t>(e.top + i_Y) * io_Surface.pitch;
     auto* out = reinterpret_cast<std::uint32_t*>(row) + e.left;
     if (i_Y + kAhead < e.height) {
         const std::ptrdiff_t below = static_cast<std::ptrdiff_t>(kAhead) * io_Surface.pitch / 4;
-        __builtin_prefetch(out + below + i_Lo, 1);
-        __builtin_prefetch(out + below + i_Hi, 1);
+        for (std::int64_t x = i_Lo; x < i_Hi + 16; x += 16) { // each cache line of the span
+            __builtin_prefetch(out + below + std::min(x, i_Hi), 1);
+        }
     }
     return out;
 }
@@ -517,10 +518,9 @@ bool allClear(Words i_Pixels)
     return (mixed & ~(opaque | clear)) | (i_Source & opaque) | (i_Pixels & clear);
 }
 
-// Calls i_Quad(Words& pixels, int n) for io_Row[lo..hi] four pixels at a
-// time (n of them real: fewer in the last quad, the others any value), and
-// stores the real ones back when it returns true. The row holds i_Room
-// pixels.
+// Replaces io_Row[lo..hi], four pixels at a time, by i_Quad(pixels, n) (n
+// of them real: fewer in the last quad, the others any value). The row
+// holds i_Room pixels.
 template <typename F>
 [[gnu::always_inline]] inline void eachQuad(std::uint32_t* io_Row, std::int64_t i_Lo, std::int64_t i_Hi,
                                             std::int64_t i_Room, F&& i_Quad)
@@ -529,9 +529,8 @@ template <typename F>
     Words pixels;
     for (; x + 3 <= i_Hi; x += 4) {
         std::memcpy(&pixels, io_Row + x, sizeof pixels);
-        if (i_Quad(pixels, 4)) {
-            std::memcpy(io_Row + x, &pixels, sizeof pixels);
-        }
+        pixels = i_Quad(pixels, 4);
+        std::memcpy(io_Row + x, &pixels, sizeof pixels);
     }
     if (x > i_Hi) {
         return;
@@ -541,12 +540,9 @@ template <typename F>
     if (x + 4 <= i_Room) {
         // A whole quad read; the pixels past the last are written back as they were.
         std::memcpy(&pixels, at, sizeof pixels);
-        const Words before = pixels;
-        if (i_Quad(pixels, n)) {
-            const Words real = bitsAs<Words>(Lanes{0, 1, 2, 3} < n);
-            pixels = (pixels & real) | (before & ~real);
-            std::memcpy(at, &pixels, sizeof pixels);
-        }
+        const Words real = bitsAs<Words>(Lanes{0, 1, 2, 3} < n);
+        pixels = (i_Quad(pixels, n) & real) | (pixels & ~real);
+        std::memcpy(at, &pixels, sizeof pixels);
         return;
     }
     // At the end of the row: reading a whole quad could go past the pixels.
@@ -554,10 +550,9 @@ template <typename F>
     for (int i = 0; i < n; ++i) {
         pixels[i] = at[i];
     }
-    if (i_Quad(pixels, n)) {
-        for (int i = 0; i < n; ++i) {
-            at[i] = pixels[i];
-        }
+    pixels = i_Quad(pixels, n);
+    for (int i = 0; i < n; ++i) {
+        at[i] = pixels[i];
     }
 }
 
@@ -754,25 +749,23 @@ bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i
             QuotientLanes v(Quotient::At(w0 * sv[0] + w1 * sv[1] + s2AreaY, vRate), vFour);
             Colour k(colours, w0, w1, w2);
             std::uint32_t* out = boxRow(surface, e, y, lo, hi);
-            eachQuad(out, lo, hi, surface.w - e.left, [&](Words& io_Pixels, int n) {
+            eachQuad(out, lo, hi, surface.w - e.left, [&](Words i_Pixels, int n) {
                 Words source = texelsAt(i_Texture, v.q * i_Texture.width + u.q, n);
                 const Words colour = k.words();
                 u.step();
                 v.step();
                 k.step();
                 if (keepsClear && allClear(source)) {
-                    return false; // still see-through when modulated: the pixels stay as they are
+                    return i_Pixels; // still see-through when modulated: the pixels stay as they are
                 }
                 if (modulated) {
                     source = modulate(source, colour);
                 }
                 if (!i_Blend) {
-                    io_Pixels = rgba ? source : fromRgba(source, layout);
-                } else {
-                    io_Pixels = rgba ? blendGeneral(source, io_Pixels)
-                                     : fromRgba(blendGeneral(source, toRgba(io_Pixels, layout)), layout);
+                    return rgba ? source : fromRgba(source, layout);
                 }
-                return true;
+                return rgba ? blendGeneral(source, i_Pixels)
+                            : fromRgba(blendGeneral(source, toRgba(i_Pixels, layout)), layout);
             });
         });
     });
@@ -801,10 +794,10 @@ bool FillTriangle(const Target& i_Target, const SDL_Vertex& i_V0, const SDL_Vert
         walk(e, [&](int y, std::int64_t lo, std::int64_t hi, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
             Colour k(colours, w0, w1, w2);
             std::uint32_t* out = boxRow(surface, e, y, lo, hi);
-            eachQuad(out, lo, hi, surface.w - e.left, [&](Words& io_Pixels, int) {
-                io_Pixels = blendPixelAlpha(k.words(), io_Pixels);
+            eachQuad(out, lo, hi, surface.w - e.left, [&](Words i_Pixels, int) {
+                const Words blended = blendPixelAlpha(k.words(), i_Pixels);
                 k.step();
-                return true;
+                return blended;
             });
         });
     });
@@ -861,10 +854,9 @@ bool CopyRectangle(const Target& i_Target, const TexturePixels& i_Texture, const
     // Row i_Y of the rectangle, its source pixels one after another from i_Next().
     const auto blendRow = [&](int i_Y, auto&& i_Next) {
         auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(i_Y) * surface.pitch) + place.x;
-        eachQuad(out, 0, place.w - 1, surface.w - place.x, [&](Words& io_Pixels, int n) {
+        eachQuad(out, 0, place.w - 1, surface.w - place.x, [&](Words i_Pixels, int n) {
             const Words source = fourOf(n, i_Next);
-            io_Pixels = modulated ? blendGeneral(modulate(source, tint), io_Pixels) : blendPixelAlpha(source, io_Pixels);
-            return true;
+            return modulated ? blendGeneral(modulate(source, tint), i_Pixels) : blendPixelAlpha(source, i_Pixels);
         });
     };
     const std::size_t texelRow = static_cast<std::size_t>(i_Texture.width) * 4;
