@@ -129,24 +129,22 @@ struct QuotientLanes {
         : dq(static_cast<std::int32_t>(i_Four.dq)), dr(static_cast<std::int32_t>(i_Four.dr)),
           d(static_cast<std::int32_t>(i_First.d))
     {
-        std::int64_t q1 = i_First.q;
-        std::int64_t r1 = i_First.r;
-        const auto next = [&](std::int64_t& io_Q, std::int64_t& io_R) {
-            io_R += i_First.dr;
-            const bool carry = io_R >= i_First.d;
-            io_R -= carry ? i_First.d : 0;
-            io_Q += i_First.dq + (carry ? 1 : 0);
+        // i steps on the remainder grows by less than 3 d, so it carries at
+        // most three times: each lane on its own, none waiting for another.
+        const std::int64_t d64 = i_First.d;
+        const auto lane = [&](int i, std::int64_t& o_R) {
+            const std::int64_t grown = i_First.r + i * i_First.dr;
+            const std::int64_t carries = (grown >= d64 ? 1 : 0) + (grown >= 2 * d64 ? 1 : 0) + (grown >= 3 * d64 ? 1 : 0);
+            o_R = grown - carries * d64 - d64;
+            return static_cast<std::int32_t>(i_First.q + i * i_First.dq + carries);
         };
-        next(q1, r1);
-        std::int64_t q2 = q1;
-        std::int64_t r2 = r1;
-        next(q2, r2);
-        std::int64_t q3 = q2;
-        std::int64_t r3 = r2;
-        next(q3, r3);
-        const auto lane = [](std::int64_t i_Value) { return static_cast<std::int32_t>(i_Value); };
-        q = Lanes{lane(i_First.q), lane(q1), lane(q2), lane(q3)};
-        r = Lanes{lane(i_First.r), lane(r1), lane(r2), lane(r3)} - d;
+        std::int64_t r0 = 0;
+        std::int64_t r1 = 0;
+        std::int64_t r2 = 0;
+        std::int64_t r3 = 0;
+        q = Lanes{lane(0, r0), lane(1, r1), lane(2, r2), lane(3, r3)};
+        const auto narrow32 = [](std::int64_t i_Value) { return static_cast<std::int32_t>(i_Value); };
+        r = Lanes{narrow32(r0), narrow32(r1), narrow32(r2), narrow32(r3)};
     }
     // The same quotient in all four.
     explicit QuotientLanes(std::int32_t i_Q) : q(Lanes{} + i_Q), r(Lanes{} - 1), dq(0), dr(0), d(1) {}
