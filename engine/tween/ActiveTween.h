@@ -6,6 +6,7 @@
 #include "engine/tween/TweenNode.h"
 
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -16,14 +17,15 @@ namespace detail {
 // How the update advances an entry of the active list.
 enum class ActiveKind : std::uint8_t {
     Gone,    // released since; the next walk drops it
-    General, // through its node: delays, loops, sequences, callbacks, the start
-    Plain,   // from the entry alone (see ActiveTween)
+    General, // through its node: delays, sequences, callbacks, the start
+    Plain,   // from the entry alone (see ActiveTween), one loop
+    Looping, // the same, with more loops than one
 };
 
 // One entry of the tween system's active list, which keeps the top-level
 // tweens in the order they were made. A plain tween under way (a single To
-// tween of a float or a vector, one loop, nothing called on update) keeps
-// here all its frame needs, so the update streams over these small entries
+// tween of a float or a vector, nothing called on update) keeps here all
+// its frame needs, so the update streams over these small entries
 // instead of reaching into the pool; its node's elapsed time is stale until
 // the entry turns General again. Written through a setter, the entry still
 // reads the node for the value.
@@ -42,8 +44,16 @@ struct ActiveTween {
     ActiveKind kind = ActiveKind::General;
     TweenProperty property = TweenProperty::None;
     Ease ease = Ease::Unset;
-    bool unscaled = false;
+    bool unscaled : 1 = false;
+    bool yoyo : 1 = false;
     Vector3 delta{0.0f}; // target minus start
+    int loops = 1;       // -1: endless
+
+    bool IsPlain() const { return kind == ActiveKind::Plain || kind == ActiveKind::Looping; }
+    double Length() const
+    {
+        return loops < 0 ? std::numeric_limits<double>::infinity() : delay + duration * loops;
+    }
 };
 
 } // namespace detail

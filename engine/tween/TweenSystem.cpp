@@ -30,6 +30,22 @@ double sanitized(double i_Seconds)
 Vector4 fromQuaternion(const Quaternion& i_Q) { return {i_Q.x, i_Q.y, i_Q.z, i_Q.w}; }
 Quaternion toQuaternion(const Vector4& i_V) { return Quaternion(i_V.w, i_V.x, i_V.y, i_V.z); }
 
+// Linear progress within the running loop, i_Time seconds past the delay
+// of a tween of i_Duration (more than 0) seconds a loop.
+double loopProgress(double i_Time, double i_Duration, int i_Loops, LoopType i_Type)
+{
+    double loop = std::floor(i_Time / i_Duration);
+    double within = i_Time - loop * i_Duration;
+    if (i_Loops >= 0 && loop >= i_Loops) {
+        loop = i_Loops - 1;
+        within = i_Duration;
+    }
+    if (i_Type == LoopType::Yoyo && std::fmod(loop, 2.0) != 0.0) {
+        within = i_Duration - within;
+    }
+    return std::clamp(within / i_Duration, 0.0, 1.0);
+}
+
 bool isRotation(TweenProperty i_Property)
 {
     return i_Property == TweenProperty::Rotation || i_Property == TweenProperty::LocalRotation;
@@ -111,7 +127,9 @@ void TweenSystem::Update(float i_DeltaTime, float i_UnscaledDeltaTime)
     for (std::size_t i = 0; i < count; ++i) {
         ActiveTween& entry = m_Active[i];
         if (entry.kind == ActiveKind::Plain) {
-            stepPlain(entry, i_DeltaTime, i_UnscaledDeltaTime);
+            stepPlain<false>(entry, i_DeltaTime, i_UnscaledDeltaTime);
+        } else if (entry.kind == ActiveKind::Looping) {
+            stepPlain<true>(entry, i_DeltaTime, i_UnscaledDeltaTime);
         } else if (entry.kind == ActiveKind::General) {
             step(entry.slot, i_DeltaTime, i_UnscaledDeltaTime);
         }
@@ -200,7 +218,7 @@ void TweenSystem::release(std::uint32_t i_Slot)
 
 bool TweenSystem::isPlain(const TweenNode& i_Node)
 {
-    return !i_Node.isSequence && i_Node.started && i_Node.motion == TweenMotion::To && i_Node.loops == 1 &&
+    return !i_Node.isSequence && i_Node.started && i_Node.duration > 0.0 && i_Node.motion == TweenMotion::To &&
         !i_Node.snapping && !isRotation(i_Node.property) && i_Node.property != TweenProperty::None &&
         !i_Node.hasOnUpdate;
 }
@@ -253,13 +271,15 @@ void TweenSystem::makePlain(std::uint32_t i_Slot)
 {
     TweenNode& node = m_Nodes[i_Slot];
     ActiveTween& entry = m_Active[m_EntryOf[i_Slot]];
-    entry.kind = ActiveKind::Plain;
+    entry.kind = node.loops == 1 ? ActiveKind::Plain : ActiveKind::Looping;
     entry.elapsed = node.elapsed;
     entry.duration = node.duration;
     entry.delay = node.delay;
     entry.property = node.property;
     entry.ease = node.ease;
     entry.unscaled = node.unscaled;
+    entry.loops = node.loops;
+    entry.yoyo = node.loopType == LoopType::Yoyo;
     entry.owner = node.targetKey ? node.targetKey->GetLifeline().get() : nullptr;
     // The start and the way to the target as write would combine them, so
     // the values come out the same to the bit.
@@ -281,7 +301,7 @@ TweenNode& TweenSystem::general(std::uint32_t i_Slot)
 {
     TweenNode& node = m_Nodes[i_Slot];
     const std::uint32_t index = m_EntryOf[i_Slot];
-    if (index != detail::kNoNode && m_Active[index].kind == ActiveKind::Plain) {
+    if (index != detail::kNoNode && m_Active[index].IsPlain()) {
         node.elapsed = m_Active[index].elapsed;
         m_Active[index].kind = ActiveKind::General;
     }
@@ -291,25 +311,30 @@ TweenNode& TweenSystem::general(std::uint32_t i_Slot)
 double TweenSystem::elapsedOf(std::uint32_t i_Slot) const
 {
     const std::uint32_t index = m_EntryOf[i_Slot];
-    return index != detail::kNoNode && m_Active[index].kind == ActiveKind::Plain ? m_Active[index].elapsed
+    return index != detail::kNoNode && m_Active[index].IsPlain() ? m_Active[index].elapsed
                                                                                   : m_Nodes[i_Slot].elapsed;
 }
 
 // What step does for a plain tween, without the timeline arithmetic of
-// delays, loops and sequences and without the motion and snapping cases:
-// the same values, to the bit. A plain tween's duration is more than 0 (it
-// outlived a step that started it), and the ease clamps the progress. Kept
-// small, so that the walk has it inline; the rarer cases are calls.
+// sequences, without the motion and snapping cases and, for a single loop
+// (t_Looping false), without the loop arithmetic: the same values, to the
+// bit. A plain tween's
+// duration is more than 0, and the ease clamps the progress. Kept small, so
+// that the walk has it inline; the rarer cases are calls.
+template <bool t_Looping>
 inline void TweenSystem::stepPlain(ActiveTween& io_Entry, float i_DeltaTime, float i_UnscaledDeltaTime)
 {
     if (io_Entry.owner && !io_Entry.owner->alive) {
         release(io_Entry.slot);
         return;
     }
-    const double length = io_Entry.delay + io_Entry.duration;
+    const double length = t_Looping ? io_Entry.Length() : io_Entry.delay + io_Entry.duration;
     io_Entry.elapsed = std::min(io_Entry.elapsed + (io_Entry.unscaled ? i_UnscaledDeltaTime : i_DeltaTime), length);
     if (io_Entry.elapsed >= io_Entry.delay) {
-        const double progress = (io_Entry.elapsed - io_Entry.delay) / io_Entry.duration;
+        const double time = io_Entry.elapsed - io_Entry.delay;
+        const double progress = t_Looping ? loopProgress(time, io_Entry.duration, io_Entry.loops,
+                                                         io_Entry.yoyo ? LoopType::Yoyo : LoopType::Restart)
+                                          : time / io_Entry.duration;
         const float eased = EvaluateEase(io_Entry.ease, static_cast<float>(progress));
         if (io_Entry.property == TweenProperty::Field) {
             // Nothing is called that could reach the tween.
@@ -462,21 +487,9 @@ void TweenSystem::applyTween(TweenNode& i_Node, double i_Now)
     if (i_Node.property == TweenProperty::None) {
         return;
     }
-    const double duration = i_Node.duration;
-    double linear = 1.0;
-    if (duration > 0.0) {
-        const double t = i_Now - i_Node.delay;
-        double loop = std::floor(t / duration);
-        double within = t - loop * duration;
-        if (i_Node.loops >= 0 && loop >= i_Node.loops) {
-            loop = i_Node.loops - 1;
-            within = duration;
-        }
-        if (i_Node.loopType == LoopType::Yoyo && std::fmod(loop, 2.0) != 0.0) {
-            within = duration - within;
-        }
-        linear = std::clamp(within / duration, 0.0, 1.0);
-    }
+    const double linear =
+        i_Node.duration > 0.0 ? loopProgress(i_Now - i_Node.delay, i_Node.duration, i_Node.loops, i_Node.loopType)
+                              : 1.0;
     const auto linearF = static_cast<float>(linear);
     write(i_Node, EvaluateEase(i_Node.ease, linearF), linearF);
 }

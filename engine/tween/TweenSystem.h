@@ -72,6 +72,7 @@ private:
     std::uint32_t allocate();
     void release(std::uint32_t i_Slot);
     void step(std::uint32_t i_Slot, float i_DeltaTime, float i_UnscaledDeltaTime);
+    template <bool t_Looping>
     void stepPlain(detail::ActiveTween& io_Entry, float i_DeltaTime, float i_UnscaledDeltaTime);
     bool writePlain(detail::ActiveTween& io_Entry, float i_Eased);
     void makePlain(std::uint32_t i_Slot);

@@ -143,6 +143,7 @@ TEST_F(TweenTest, EndlessYoyoKeepsGoingUntilKilled)
                       .SetLoops(-1, engine::LoopType::Yoyo);
     steps(4 * 7 + 2); // 7.5 s: the eighth half-cycle, going down
     EXPECT_NEAR(value, 0.5f, 1e-4f);
+    EXPECT_DOUBLE_EQ(handle.GetElapsed(), 7.5);
     EXPECT_TRUE(handle.IsActive());
     handle.Kill();
     EXPECT_FALSE(handle.IsActive());
