@@ -5,7 +5,7 @@
 
 namespace BrindleLink::Content {
 
-// The game's pictures, drawn by code at start-up.
+// The game's pictures, drawn by code when first shown (Image::Painted).
 class Art {
 public:
     // Pixels per world unit of every picture, so sizes are set in world units.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace BrindleLink::Content {
@@ -55,16 +56,19 @@ Layer layer(Distance i_Distance, Colour i_Color, float i_Outline = 0.035f)
     };
 }
 
-// Paints the layers in order, each over the ones before.
-engine::Image paint(int i_Size, const std::vector<Layer>& i_Layers)
+// Paints the layers in order, each over the ones before, when the picture
+// is first needed.
+engine::Image paint(int i_Size, std::vector<Layer> i_Layers)
 {
-    Canvas canvas(i_Size);
-    for (const Layer& shape : i_Layers) {
-        shape(canvas);
-    }
-    engine::Image image(i_Size, i_Size);
-    std::transform(canvas.colour.begin(), canvas.colour.end(), image.GetPixels().begin(), engine::Image::ToPixel);
-    return image;
+    return engine::Image::Painted(i_Size, i_Size, [i_Size, layers = std::move(i_Layers)] {
+        Canvas canvas(i_Size);
+        for (const Layer& shape : layers) {
+            shape(canvas);
+        }
+        engine::Image image(i_Size, i_Size);
+        std::transform(canvas.colour.begin(), canvas.colour.end(), image.GetPixels().begin(), engine::Image::ToPixel);
+        return image;
+    });
 }
 
 float segmentDistance(Vector2 i_Point, Vector2 i_A, Vector2 i_B)
@@ -164,7 +168,7 @@ engine::Image ScreenArt::Lock(int i_Size)
     for (Layer& part : lockBody()) {
         layers.push_back(std::move(part));
     }
-    return paint(i_Size, layers);
+    return paint(i_Size, std::move(layers));
 }
 
 engine::Image ScreenArt::LockShackle(int i_Size)
@@ -228,66 +232,72 @@ engine::Image ScreenArt::Cloud(int i_Size)
 
 engine::Image ScreenArt::Sparkle(int i_Size)
 {
-    engine::Image image(i_Size, i_Size);
-    const float size = static_cast<float>(i_Size);
-    for (int y = 0; y < i_Size; ++y) {
-        for (int x = 0; x < i_Size; ++x) {
-            const Vector2 q = glm::abs(Vector2{(static_cast<float>(x) + 0.5f) / size - 0.5f, (static_cast<float>(y) + 0.5f) / size - 0.5f});
-            // Four points along the axes: the curve sqrt|x| + sqrt|y| = sqrt r, and a soft glow in the middle.
-            const float shape = std::sqrt(q.x) + std::sqrt(q.y);
-            const float point = std::clamp((std::sqrt(0.48f) - shape) * size * 0.12f, 0.0f, 1.0f);
-            const float glow = std::clamp(1.0f - glm::length(q) / 0.2f, 0.0f, 1.0f) * 0.6f;
-            image.SetPixel(x, y, engine::Image::ToPixel({1.0f, 1.0f, 1.0f, std::max(point, glow)}));
+    return engine::Image::Painted(i_Size, i_Size, [=] {
+        engine::Image image(i_Size, i_Size);
+        const float size = static_cast<float>(i_Size);
+        for (int y = 0; y < i_Size; ++y) {
+            for (int x = 0; x < i_Size; ++x) {
+                const Vector2 q = glm::abs(Vector2{(static_cast<float>(x) + 0.5f) / size - 0.5f, (static_cast<float>(y) + 0.5f) / size - 0.5f});
+                // Four points along the axes: the curve sqrt|x| + sqrt|y| = sqrt r, and a soft glow in the middle.
+                const float shape = std::sqrt(q.x) + std::sqrt(q.y);
+                const float point = std::clamp((std::sqrt(0.48f) - shape) * size * 0.12f, 0.0f, 1.0f);
+                const float glow = std::clamp(1.0f - glm::length(q) / 0.2f, 0.0f, 1.0f) * 0.6f;
+                image.SetPixel(x, y, engine::Image::ToPixel({1.0f, 1.0f, 1.0f, std::max(point, glow)}));
+            }
         }
-    }
-    return image;
+        return image;
+    });
 }
 
 engine::Image ScreenArt::Sky(int i_Width, int i_Height, const Color& i_Top, const Color& i_Bottom)
 {
-    engine::Image image(i_Width, i_Height);
-    // Faint stars where a cheap hash of the pixel comes out high, fewer lower down.
-    const auto hash = [](int i_X, int i_Y) {
-        std::uint32_t h = static_cast<std::uint32_t>(i_X) * 374761393u + static_cast<std::uint32_t>(i_Y) * 668265263u;
-        h = (h ^ (h >> 13)) * 1274126177u;
-        return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
-    };
-    for (int y = 0; y < i_Height; ++y) {
-        const float down = (static_cast<float>(y) + 0.5f) / static_cast<float>(i_Height);
-        const float t = down * down * (3.0f - 2.0f * down);
-        for (int x = 0; x < i_Width; ++x) {
-            Color colour = engine::Lerp(i_Top, i_Bottom, t);
-            const float twinkle = hash(x, y);
-            if (twinkle > 0.9965f) {
-                colour = engine::Lerp(colour, Color::White(), (1.0f - down) * 0.8f * (twinkle - 0.9965f) / 0.0035f);
+    return engine::Image::Painted(i_Width, i_Height, [=] {
+        engine::Image image(i_Width, i_Height);
+        // Faint stars where a cheap hash of the pixel comes out high, fewer lower down.
+        const auto hash = [](int i_X, int i_Y) {
+            std::uint32_t h = static_cast<std::uint32_t>(i_X) * 374761393u + static_cast<std::uint32_t>(i_Y) * 668265263u;
+            h = (h ^ (h >> 13)) * 1274126177u;
+            return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65535.0f;
+        };
+        for (int y = 0; y < i_Height; ++y) {
+            const float down = (static_cast<float>(y) + 0.5f) / static_cast<float>(i_Height);
+            const float t = down * down * (3.0f - 2.0f * down);
+            for (int x = 0; x < i_Width; ++x) {
+                Color colour = engine::Lerp(i_Top, i_Bottom, t);
+                const float twinkle = hash(x, y);
+                if (twinkle > 0.9965f) {
+                    colour = engine::Lerp(colour, Color::White(), (1.0f - down) * 0.8f * (twinkle - 0.9965f) / 0.0035f);
+                }
+                colour.a = 1.0f;
+                image.SetPixel(x, y, engine::Image::ToPixel(colour));
             }
-            colour.a = 1.0f;
-            image.SetPixel(x, y, engine::Image::ToPixel(colour));
         }
-    }
-    return image;
+        return image;
+    });
 }
 
 engine::Image ScreenArt::RoadTile(int i_Width, int i_Height, const Color& i_Road, const Color& i_Edge, const Color& i_Stone)
 {
-    engine::Image image(i_Width, i_Height);
-    const float width = static_cast<float>(i_Width);
-    for (int y = 0; y < i_Height; ++y) {
-        for (int x = 0; x < i_Width; ++x) {
-            const float across = std::abs((static_cast<float>(x) + 0.5f) / width - 0.5f) * 2.0f; // 0 in the middle, 1 at the sides
-            const Vector2 fromStone{(static_cast<float>(x) + 0.5f) - width * 0.5f,
-                                    (static_cast<float>(y) + 0.5f) - static_cast<float>(i_Height) * 0.5f};
-            const float edge = std::clamp((across - 0.78f) / 0.06f, 0.0f, 1.0f);
-            const float outside = std::clamp((across - 0.94f) / 0.06f, 0.0f, 1.0f);
-            Color colour = engine::Lerp(i_Road, i_Edge, edge);
-            colour.a *= 1.0f - outside;
-            const float stone = std::clamp(width * 0.16f - glm::length(fromStone), 0.0f, 1.0f);
-            colour = engine::Lerp(colour, i_Stone, stone * i_Stone.a);
-            colour.a = std::max(colour.a, stone * i_Stone.a);
-            image.SetPixel(x, y, engine::Image::ToPixel(colour));
+    return engine::Image::Painted(i_Width, i_Height, [=] {
+        engine::Image image(i_Width, i_Height);
+        const float width = static_cast<float>(i_Width);
+        for (int y = 0; y < i_Height; ++y) {
+            for (int x = 0; x < i_Width; ++x) {
+                const float across = std::abs((static_cast<float>(x) + 0.5f) / width - 0.5f) * 2.0f; // 0 in the middle, 1 at the sides
+                const Vector2 fromStone{(static_cast<float>(x) + 0.5f) - width * 0.5f,
+                                        (static_cast<float>(y) + 0.5f) - static_cast<float>(i_Height) * 0.5f};
+                const float edge = std::clamp((across - 0.78f) / 0.06f, 0.0f, 1.0f);
+                const float outside = std::clamp((across - 0.94f) / 0.06f, 0.0f, 1.0f);
+                Color colour = engine::Lerp(i_Road, i_Edge, edge);
+                colour.a *= 1.0f - outside;
+                const float stone = std::clamp(width * 0.16f - glm::length(fromStone), 0.0f, 1.0f);
+                colour = engine::Lerp(colour, i_Stone, stone * i_Stone.a);
+                colour.a = std::max(colour.a, stone * i_Stone.a);
+                image.SetPixel(x, y, engine::Image::ToPixel(colour));
+            }
         }
-    }
-    return image;
+        return image;
+    });
 }
 
 engine::Image ScreenArt::SadFace(int i_Size)
@@ -313,7 +323,7 @@ engine::Image ScreenArt::SadFace(int i_Size)
             return arch - 0.025f;
         },
         flat(dark), 0.0f));
-    return paint(i_Size, layers);
+    return paint(i_Size, std::move(layers));
 }
 
 } // namespace BrindleLink::Content

@@ -5,7 +5,7 @@
 
 namespace BrindleLink::Content {
 
-// The pictures of the screens, drawn by code at start-up: shapes given by
+// The pictures of the screens, drawn by code when first shown: shapes given by
 // their signed distances, each with a dark outline, painted one over the
 // other and smoothed at their edges.
 class ScreenArt {

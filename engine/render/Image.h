@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace engine {
@@ -22,6 +23,12 @@ public:
     Image() = default;
     // A transparent image; sizes below 1 throw std::invalid_argument.
     Image(int i_Width, int i_Height);
+    // An image of a known size whose pixels i_Paint makes when they are
+    // first read (or written): a picture drawn by code costs nothing until it
+    // is first drawn, and a launch shows only a few. i_Paint must make an
+    // image of that size (std::logic_error otherwise) and the same pixels
+    // whenever it runs; a copy made before it ran paints on its own.
+    static Image Painted(int i_Width, int i_Height, std::function<Image()> i_Paint);
 
     // Throws DataError naming the file when it cannot be read as an image.
     static Image LoadPng(const std::filesystem::path& i_Path);
@@ -30,14 +37,26 @@ public:
 
     int GetWidth() const { return m_Width; }
     int GetHeight() const { return m_Height; }
-    bool IsEmpty() const { return m_Pixels.empty(); }
+    bool IsEmpty() const { return m_Pixels.empty() && !m_Paint; }
 
     // x from the left, y from the top; out-of-range throws std::out_of_range.
-    const Pixel& GetPixel(int i_X, int i_Y) const { return m_Pixels[checkedIndex(i_X, i_Y)]; }
-    void SetPixel(int i_X, int i_Y, const Pixel& i_Pixel) { m_Pixels[checkedIndex(i_X, i_Y)] = i_Pixel; }
+    const Pixel& GetPixel(int i_X, int i_Y) const { return GetPixels()[checkedIndex(i_X, i_Y)]; }
+    void SetPixel(int i_X, int i_Y, const Pixel& i_Pixel) { GetPixels()[checkedIndex(i_X, i_Y)] = i_Pixel; }
 
-    const std::vector<Pixel>& GetPixels() const { return m_Pixels; }
-    std::vector<Pixel>& GetPixels() { return m_Pixels; }
+    const std::vector<Pixel>& GetPixels() const
+    {
+        if (m_Paint) {
+            paint();
+        }
+        return m_Pixels;
+    }
+    std::vector<Pixel>& GetPixels()
+    {
+        if (m_Paint) {
+            paint();
+        }
+        return m_Pixels;
+    }
 
     // Channels are clamped to [0, 1] and rounded half away from zero (a
     // NaN channel gives 0). Inline: procedural art calls these per pixel.
@@ -68,10 +87,13 @@ private:
         return static_cast<std::size_t>(i_Y) * static_cast<std::size_t>(m_Width) + static_cast<std::size_t>(i_X);
     }
     [[noreturn]] void throwOutside(int i_X, int i_Y) const;
+    // Runs m_Paint once (reading pixels is const, so these are mutable).
+    void paint() const;
 
     int m_Width = 0;
     int m_Height = 0;
-    std::vector<Pixel> m_Pixels;
+    mutable std::vector<Pixel> m_Pixels;
+    mutable std::function<Image()> m_Paint; // empty once painted
 };
 
 static_assert(sizeof(Image::Pixel) == 4, "pixels are handed to SDL as packed RGBA bytes");

@@ -6,25 +6,27 @@
 namespace engine {
 
 namespace {
-// Fills every pixel from its centre: the shape's signed distance (negative
-// inside) gives the edge coverage, the colour function the colour. A
-// template, so both are inlined into the loop (a picture has tens of
-// thousands of pixels, and start-up paints dozens of pictures).
+// Fills every pixel from its centre, when the picture is first needed: the
+// shape's signed distance (negative inside) gives the edge coverage, the
+// colour function the colour. A template, so both are inlined into the loop
+// (a picture has tens of thousands of pixels, and the game has dozens).
 template <class Distance, class Colour>
-Image paint(int i_Width, int i_Height, const Distance& i_Distance, const Colour& i_Color)
+Image paint(int i_Width, int i_Height, Distance i_Distance, Colour i_Color)
 {
-    Image image(i_Width, i_Height);
-    Image::Pixel* pixel = image.GetPixels().data();
-    for (int y = 0; y < i_Height; ++y) {
-        for (int x = 0; x < i_Width; ++x) {
-            const Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-            const float coverage = std::clamp(0.5f - i_Distance(p), 0.0f, 1.0f);
-            Color color = i_Color(p);
-            color.a *= coverage;
-            *pixel++ = Image::ToPixel(color);
+    return Image::Painted(i_Width, i_Height, [=] {
+        Image image(i_Width, i_Height);
+        Image::Pixel* pixel = image.GetPixels().data();
+        for (int y = 0; y < i_Height; ++y) {
+            for (int x = 0; x < i_Width; ++x) {
+                const Vector2 p(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+                const float coverage = std::clamp(0.5f - i_Distance(p), 0.0f, 1.0f);
+                Color color = i_Color(p);
+                color.a *= coverage;
+                *pixel++ = Image::ToPixel(color);
+            }
         }
-    }
-    return image;
+        return image;
+    });
 }
 
 // Signed distance to a rectangle of half-size i_Half centred at i_Centre with corners rounded by i_Radius.
@@ -49,8 +51,8 @@ Image ProceduralArt::ShadedBall(int i_Size, const Color& i_Bright, const Color& 
     const Vector2 highlight(0.35f * size, 0.32f * size);
     const float reach = glm::length(Vector2(0.5f * size) - highlight) + 0.5f * size;
     return paint(
-        i_Size, i_Size, [&](Vector2 p) { return discDistance(p, size); },
-        [&](Vector2 p) {
+        i_Size, i_Size, [=](Vector2 p) { return discDistance(p, size); },
+        [=](Vector2 p) {
             const float t = std::clamp(glm::length(p - highlight) / reach, 0.0f, 1.0f);
             return Lerp(i_Bright, i_Dark, t * t * (3.0f - 2.0f * t));
         });
@@ -60,15 +62,15 @@ Image ProceduralArt::Circle(int i_Size, const Color& i_Color)
 {
     const float size = static_cast<float>(i_Size);
     return paint(
-        i_Size, i_Size, [&](Vector2 p) { return discDistance(p, size); }, [&](Vector2) { return i_Color; });
+        i_Size, i_Size, [=](Vector2 p) { return discDistance(p, size); }, [=](Vector2) { return i_Color; });
 }
 
 Image ProceduralArt::RoundedRect(int i_Width, int i_Height, float i_Radius, const Color& i_Color)
 {
     const Vector2 half(0.5f * static_cast<float>(i_Width), 0.5f * static_cast<float>(i_Height));
     return paint(
-        i_Width, i_Height, [&](Vector2 p) { return roundedRectDistance(p, half, half, i_Radius); },
-        [&](Vector2) { return i_Color; });
+        i_Width, i_Height, [=](Vector2 p) { return roundedRectDistance(p, half, half, i_Radius); },
+        [=](Vector2) { return i_Color; });
 }
 
 Image ProceduralArt::RoundedPanel(int i_Width, int i_Height, float i_Radius, const Color& i_Top, const Color& i_Bottom,
@@ -77,8 +79,8 @@ Image ProceduralArt::RoundedPanel(int i_Width, int i_Height, float i_Radius, con
     const Vector2 half(0.5f * static_cast<float>(i_Width), 0.5f * static_cast<float>(i_Height));
     const float height = static_cast<float>(i_Height);
     return paint(
-        i_Width, i_Height, [&](Vector2 p) { return roundedRectDistance(p, half, half, i_Radius); },
-        [&](Vector2 p) {
+        i_Width, i_Height, [=](Vector2 p) { return roundedRectDistance(p, half, half, i_Radius); },
+        [=](Vector2 p) {
             const Color fill = Lerp(i_Top, i_Bottom, std::clamp(p.y / height, 0.0f, 1.0f));
             // The rim fades in over a pixel towards the edge.
             const float inside = -roundedRectDistance(p, half, half, i_Radius);
@@ -98,8 +100,8 @@ Image ProceduralArt::RoundedButton(int i_Width, int i_Height, float i_Radius, co
     const Vector2 lipCentre(faceHalf.x, faceHalf.y + lip);
     return paint(
         i_Width, i_Height,
-        [&](Vector2 p) { return std::min(roundedRectDistance(p, faceCentre, faceHalf, i_Radius), roundedRectDistance(p, lipCentre, faceHalf, i_Radius)); },
-        [&](Vector2 p) {
+        [=](Vector2 p) { return std::min(roundedRectDistance(p, faceCentre, faceHalf, i_Radius), roundedRectDistance(p, lipCentre, faceHalf, i_Radius)); },
+        [=](Vector2 p) {
             const float face = roundedRectDistance(p, faceCentre, faceHalf, i_Radius);
             const float t = std::clamp(p.y / (height - lip), 0.0f, 1.0f);
             Color body = Lerp(i_Top, i_Bottom, t);

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-// Pictures drawn by code at start-up, with soft (anti-aliased) edges, so the
-// game needs no image files for its basic shapes.
+// Pictures drawn by code, with soft (anti-aliased) edges, so the game needs
+// no image files for its basic shapes. Painted when first read
+// (Image::Painted).
 class ProceduralArt {
 public:
     // A ball lit from the upper left: the bright colour at the highlight,

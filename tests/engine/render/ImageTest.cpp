@@ -82,6 +82,38 @@ TEST(ImageTest, SavedPngsReadBackPixelForPixel)
     std::filesystem::remove_all(folder);
 }
 
+// Pictures drawn by code are painted when first read: a launch shows few.
+TEST(ImageTest, APaintedImageIsPaintedOnceWhenFirstRead)
+{
+    int paints = 0;
+    const auto paint = [&paints] {
+        ++paints;
+        engine::Image image(3, 2);
+        image.SetPixel(2, 1, {1, 2, 3, 4});
+        return image;
+    };
+    const engine::Image image = engine::Image::Painted(3, 2, paint);
+    EXPECT_EQ(image.GetWidth(), 3);
+    EXPECT_EQ(image.GetHeight(), 2);
+    EXPECT_FALSE(image.IsEmpty());
+    const engine::Image copy = image;
+    EXPECT_EQ(paints, 0) << "size and copies need no pixels";
+    EXPECT_EQ(image.GetPixel(2, 1), (engine::Image::Pixel{1, 2, 3, 4}));
+    EXPECT_EQ(image.GetPixels().size(), 6u);
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(copy.GetPixels(), image.GetPixels()) << "a copy made before paints on its own";
+    EXPECT_EQ(paints, 2);
+
+    engine::Image written = engine::Image::Painted(3, 2, paint);
+    written.SetPixel(0, 0, {9, 9, 9, 9});
+    EXPECT_EQ(written.GetPixel(0, 0), (engine::Image::Pixel{9, 9, 9, 9})) << "a write paints first";
+    EXPECT_EQ(written.GetPixel(2, 1), (engine::Image::Pixel{1, 2, 3, 4}));
+
+    const engine::Image wrong = engine::Image::Painted(4, 2, paint);
+    EXPECT_THROW(wrong.GetPixels(), std::logic_error);
+    EXPECT_THROW(engine::Image::Painted(0, 2, paint), std::invalid_argument);
+}
+
 TEST(ImageTest, SavingWhereNoFileCanBeMadeNamesThePath)
 {
     const engine::Image image(2, 2);
