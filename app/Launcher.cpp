@@ -13,9 +13,11 @@
 #include "engine/platform/ResidentMemory.h"
 #include "engine/platform/SdlPlatform.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/runtime/Engine.h"
 #include "engine/time/Clock.h"
 
+#include <atomic>
 #include <csignal>
 #include <future>
 #include <map>
@@ -167,12 +169,23 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
         }
     }
     // A window opens (SDL's video and the graphics driver load: a good part
-    // of a windowed launch) while the game is built on another thread.
-    // Building touches nothing of SDL's, opening nothing of the game's, and
-    // the game is the same whichever thread builds it. A page has one thread.
+    // of a windowed launch) while the game is built on another thread, which
+    // then paints the game's pictures until the window is open (each is
+    // otherwise painted when first drawn). Building and painting touch
+    // nothing of SDL's, opening nothing of the game's, and the game is the
+    // same whichever thread builds it. A page has one thread.
     const bool opening = !options.headless;
-    auto building = std::async(opening && !kOnPage ? std::launch::async : std::launch::deferred,
-                               [&game] { return Content::BuildGame(game); });
+    std::atomic<bool> open{false};
+    auto building = std::async(opening && !kOnPage ? std::launch::async : std::launch::deferred, [&game, &open] {
+        Content::GameScene built = Content::BuildGame(game);
+        for (const engine::Sprite* sprite : game.GetAssets().FindAll<engine::Sprite>()) {
+            if (open) {
+                break;
+            }
+            sprite->GetImage().GetPixels();
+        }
+        return built;
+    });
     std::shared_ptr<engine::RenderDevice> opened;
     std::string noDisplay;
     if (opening) {
@@ -182,6 +195,7 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
             noDisplay = error.what();
         }
     }
+    open = true;
     Content::GameScene scene = building.get();
     if (options.level > 0) {
         scene.levels->m_ReachedLevel.SetValue(options.level - 1);
