@@ -93,14 +93,6 @@ void Transform::SetRotation(const Quaternion& i_Rotation)
     SetLocalRotation(m_Parent ? m_Parent->inverseRotation() * i_Rotation : i_Rotation);
 }
 
-void Transform::SetPositionAndRotation(const Vector3& i_Position, const Quaternion& i_Rotation)
-{
-    // Both local values first, then one drop of the caches below.
-    m_LocalPosition = m_Parent ? m_Parent->InverseTransformPoint(i_Position) : i_Position;
-    m_LocalRotation = m_Parent ? m_Parent->inverseRotation() * i_Rotation : i_Rotation;
-    invalidate();
-}
-
 void Transform::Rotate(const Vector3& i_EulerDegrees, bool i_InOwnSpace)
 {
     const Quaternion turn = math::Euler(i_EulerDegrees);

@@ -32,7 +32,19 @@ public:
         m_LocalRotation = i_Rotation;
         invalidate();
     }
-    void SetPositionAndRotation(const Vector3& i_Position, const Quaternion& i_Rotation);
+    // Inline, as a mover places many objects a frame: the values stay in registers.
+    void SetPositionAndRotation(const Vector3& i_Position, const Quaternion& i_Rotation)
+    {
+        // Both local values first, then one drop of the caches below.
+        if (m_Parent) {
+            m_LocalPosition = Vector3(m_Parent->worldToLocal() * Vector4(i_Position, 1.0f)); // InverseTransformPoint
+            m_LocalRotation = m_Parent->inverseRotation() * i_Rotation;
+        } else {
+            m_LocalPosition = i_Position;
+            m_LocalRotation = i_Rotation;
+        }
+        invalidate();
+    }
     // Turns by Euler angles in degrees, in the object's own space or in world space.
     void Rotate(const Vector3& i_EulerDegrees, bool i_InOwnSpace = true);
 

@@ -120,24 +120,27 @@ Spline::Spline(std::vector<SplineKnot> i_Knots, bool i_Closed, const Vector3& i_
     }
 }
 
-float Spline::distanceAt(float i_T) const
+inline float Spline::distanceAt(float i_T) const
 {
     const float t = std::isnan(i_T) ? 0.0f : std::clamp(i_T, 0.0f, 1.0f);
     return t * m_Length;
 }
 
-std::size_t Spline::sampleAt(float i_Distance) const
+inline std::size_t Spline::sampleAt(float i_Distance) const
 {
-    // The step table gives a sample close by, usually the one or the one
-    // before it: one step each way is taken without a branch (which would
-    // be mispredicted half the time). The walks correct for the rest:
-    // rounding, and steps that hold several samples. Whatever the start, they
-    // end at the same sample.
+    // The step table gives a sample close by, usually the one or one or two
+    // before it. Those steps are counted from three distances read at once,
+    // without a branch (which would be mispredicted often); the walks
+    // correct for the rest: rounding, and steps that hold more samples.
+    // Whatever the start, they end at the same sample.
     const float step = i_Distance * m_StepsPerDistance;
     const std::size_t steps = m_SampleAtStep.size();
     std::size_t sample = m_SampleAtStep[step < float(steps) ? std::size_t(step) : steps - 1];
-    sample -= std::size_t((sample > 0) & (m_Distances[sample] > i_Distance));
-    sample += std::size_t((sample + 2 < m_Distances.size()) & (m_Distances[sample + 1] <= i_Distance));
+    if (sample + 3 < m_Distances.size()) {
+        const float* distances = m_Distances.data() + sample;
+        sample = sample - std::size_t((sample > 0) & (distances[0] > i_Distance)) +
+            std::size_t(distances[1] <= i_Distance) + std::size_t(distances[2] <= i_Distance);
+    }
     while (sample > 0 && m_Distances[sample] > i_Distance) {
         --sample;
     }
@@ -209,12 +212,18 @@ bool Spline::Evaluate(SplineBatch& io_Batch) const
                     combine(i_Weights, p0.z[i], m0.z[i], p1.z[i], m1.z[i])};
         }
     } found;
+    // First only the samples, in a short loop, so the look-ups of many
+    // parameters are under way at once.
+    std::array<std::uint32_t, SplineBatch::kCapacity> samples;
     for (std::size_t i = 0; i < padded; ++i) {
-        const float distance = distanceAt(io_Batch.t[i]);
-        const std::size_t sample = sampleAt(distance);
+        found.offset[i] = distanceAt(io_Batch.t[i]);
+        samples[i] = std::uint32_t(sampleAt(found.offset[i]));
+    }
+    for (std::size_t i = 0; i < padded; ++i) {
+        const std::size_t sample = samples[i];
         const Segment& segment = m_Segments[sample / kSamplesPerSegment];
         found.index[i] = float(sample % kSamplesPerSegment);
-        found.offset[i] = distance - m_Distances[sample];
+        found.offset[i] -= m_Distances[sample];
         found.span[i] = m_Distances[sample + 1] - m_Distances[sample];
         found.p0.Set(i, segment.p0);
         found.m0.Set(i, segment.m0);
