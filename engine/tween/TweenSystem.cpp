@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace engine {
@@ -398,10 +399,13 @@ void TweenSystem::complete(std::uint32_t i_Slot)
     TweenNode& node = m_Nodes[i_Slot];
     double end = node.FullLength();
     if (!std::isfinite(end)) {
-        // Endless loops complete at the end of the running loop.
+        // Endless loops complete at the end of the running loop, counted as
+        // the last one: the value lands on that loop's end, not on the next
+        // loop's start.
         const double inLoops = std::max(node.elapsed - node.delay, 0.0);
         const double loops = node.duration > 0.0 ? std::floor(inLoops / node.duration) + 1.0 : 1.0;
-        end = node.delay + node.duration * loops;
+        node.loops = static_cast<int>(std::min(loops, static_cast<double>(std::numeric_limits<int>::max())));
+        end = node.FullLength();
     }
     const double prev = node.elapsed;
     const bool fresh = !node.advanced;

@@ -149,6 +149,32 @@ TEST_F(TweenTest, EndlessYoyoKeepsGoingUntilKilled)
     EXPECT_FALSE(handle.IsActive());
 }
 
+// Completing an endless tween ends the loop it is in: the value lands on
+// that loop's end, not on the start of the next.
+TEST_F(TweenTest, CompletingAnEndlessTweenEndsItsRunningLoop)
+{
+    struct EndlessCase {
+        engine::LoopType type;
+        int quarterSteps; // played before the completion
+        float expected;
+    };
+    for (const auto& c : {EndlessCase{engine::LoopType::Restart, 10, 1.0f}, EndlessCase{engine::LoopType::Yoyo, 10, 1.0f},
+                          EndlessCase{engine::LoopType::Yoyo, 6, 0.0f}}) {
+        SCOPED_TRACE(c.quarterSteps);
+        float value = 0.0f;
+        int completions = 0;
+        auto handle = tween::FloatTo([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+                          .SetEase(Ease::Linear)
+                          .SetLoops(-1, c.type)
+                          .OnComplete([&] { ++completions; });
+        steps(c.quarterSteps);
+        handle.Complete();
+        EXPECT_FLOAT_EQ(value, c.expected);
+        EXPECT_EQ(completions, 1);
+        EXPECT_FALSE(handle.IsActive());
+    }
+}
+
 TEST_F(TweenTest, KillWithAndWithoutCompletion)
 {
     struct KillCase {
