@@ -138,7 +138,7 @@ inline std::size_t Spline::sampleAt(float i_Distance) const
     std::size_t sample = m_SampleAtStep[step < float(steps) ? std::size_t(step) : steps - 1];
     if (sample + 3 < m_Distances.size()) {
         const float* distances = m_Distances.data() + sample;
-        sample = sample - std::size_t((sample > 0) & (distances[0] > i_Distance)) +
+        sample = sample - (std::size_t(sample > 0) & std::size_t(distances[0] > i_Distance)) +
             std::size_t(distances[1] <= i_Distance) + std::size_t(distances[2] <= i_Distance);
     }
     while (sample > 0 && m_Distances[sample] > i_Distance) {
