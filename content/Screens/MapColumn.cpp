@@ -392,11 +392,13 @@ void MapColumn::showRowsInView(bool i_Afresh)
     const float row = rowHeight();
     // The content's bottom is at the view's foot when it is scrolled to 0, and it scrolls down from there.
     const int first = std::max(0, static_cast<int>(std::floor(-m_Content->anchoredPosition.y / row)) - 1);
-    if (first == m_ShownFirst && !i_Afresh) {
+    // A resized window changes the view's height, and with it the rows in view.
+    const int end = first + static_cast<int>(std::ceil(m_Viewport->GetSize().y / row)) + 3;
+    if (first == m_ShownFirst && end == m_ShownEnd && !i_Afresh) {
         return;
     }
     m_ShownFirst = first;
-    const int end = first + static_cast<int>(std::ceil(m_Viewport->GetSize().y / row)) + 3;
+    m_ShownEnd = end;
     engine::Scene& scene = GetScene();
     m_PlayedButtons.Show(
         first, std::min(end, m_PlayedCount), i_Afresh,

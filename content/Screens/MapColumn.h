@@ -92,7 +92,8 @@ private:
     RowPool<engine::UIImage> m_SceneryPieces;
     int m_PlayedCount = 0;
     int m_RowCount = 0;
-    int m_ShownFirst = -1; // the first row in view when the rows were last shown
+    int m_ShownFirst = -1; // the rows in view [first, end) when they were last shown
+    int m_ShownEnd = -1;
     bool m_Celebrating = false;
     bool m_GlideNext = false; // the next refresh glides to the current level (once the win has played)
     engine::Tween m_Glide;

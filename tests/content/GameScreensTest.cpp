@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -319,13 +320,24 @@ TEST_F(GameScreensInPlay, TheMapKeepsEveryPlayedLevelWithoutGrowing)
     EXPECT_EQ(Engine().GetScene().GetObjectCount(), objects) << "twenty-five levels on, the map is no bigger";
     const float atCurrent = column.m_Content->anchoredPosition.y;
     scrollTo(column.m_Scroll->m_HighLimit); // down to the map's foot
-    const std::size_t scrolled = Engine().GetScene().GetObjectCount();
     const std::vector<int> foot = chainFromBottom(*screens.mapButton(0));
     ASSERT_GE(foot.size(), 3u);
     for (std::size_t i = 0; i < foot.size(); ++i) {
         EXPECT_EQ(foot[i], static_cast<int>(i)) << "the first levels, bottom to top";
     }
     EXPECT_FALSE(screens.mapButton(0)->IsLocked() || screens.mapButton(0)->IsSelected()) << "shown as played";
+
+    // A taller window shows more rows at once, without a scroll.
+    const float row = column.m_Look.nodeSize + column.m_Look.spacing;
+    const int beyond = static_cast<int>(std::ceil(column.m_Viewport->GetSize().y / row)) + 4;
+    ASSERT_LT(beyond, 44);
+    EXPECT_FALSE(screens.mapButton(beyond)) << "out of view";
+    column.m_Viewport->sizeDelta.y += 6.0f * row;
+    RunFrames(2);
+    EXPECT_TRUE(screens.mapButton(beyond) && screens.mapButton(beyond)->GetLevelIndex() == beyond) << "in view once the view grew";
+    column.m_Viewport->sizeDelta.y -= 6.0f * row;
+    RunFrames(2);
+    const std::size_t scrolled = Engine().GetScene().GetObjectCount();
 
     // Scrolled back a row at a time, every played level has its button as it comes into view.
     for (float y = column.m_Scroll->m_HighLimit; y > atCurrent; y -= column.m_Look.nodeSize * 0.5f) {
