@@ -138,7 +138,14 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
         return report.Run(o_Output, o_Errors);
     }
     CommandLineOptions options = i_Options;
-    const std::string content = Content::SessionDigest::OfContent(Content::GameData::DefaultFolder());
+    // Only a recording names the content it was made with.
+    std::string content;
+    const auto ofContent = [&content]() -> const std::string& {
+        if (content.empty()) {
+            content = Content::SessionDigest::OfContent(Content::GameData::DefaultFolder());
+        }
+        return content;
+    };
     std::optional<Recording> recording;
     std::optional<ScratchFolder> scratch;
     engine::EngineSettings settings;
@@ -152,7 +159,7 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
             o_Errors << "brindle-link: --replay: " << error.what() << "\n";
             return 1;
         }
-        if (recording->content != content) {
+        if (recording->content != ofContent()) {
             o_Errors << "brindle-link: --replay: " << options.replay.string() << " was recorded with other game data (content digest "
                      << recording->content << "; this build's is " << content
                      << "); it would not play the same game, so it is not replayed\n";
@@ -162,23 +169,28 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
         settings.storePath = scratch->Path() / "store.sqlite3";
         settings.randomSeed = recording->seed;
     }
-    engine::Engine game(settings);
-    if (recording) {
-        for (const auto& [key, value] : recording->store) {
-            game.GetStore().SetInt(key, value);
-        }
-    }
-    // A window opens (SDL's video and the graphics driver load: a good part
-    // of a windowed launch) while the game is built on another thread, which
-    // then paints the game's pictures until the window is open (each is
-    // otherwise painted when first drawn). Building and painting touch
-    // nothing of SDL's, opening nothing of the game's, and the game is the
-    // same whichever thread builds it. A page has one thread.
+    // A window opens (SDL's video and the graphics driver load: most of a
+    // windowed launch) while another thread opens the store, builds the game
+    // and then paints the game's pictures until the window is open (each is
+    // otherwise painted when first drawn). The engine and the game touch
+    // nothing of SDL's, opening the window nothing of theirs, and the game is
+    // the same whichever thread builds it. A page has one thread.
+    struct Built {
+        std::unique_ptr<engine::Engine> engine;
+        Content::GameScene scene;
+    };
     const bool opening = !options.headless;
     std::atomic<bool> open{false};
-    auto building = std::async(opening && !kOnPage ? std::launch::async : std::launch::deferred, [&game, &open] {
-        Content::GameScene built = Content::BuildGame(game);
-        for (const engine::Sprite* sprite : game.GetAssets().FindAll<engine::Sprite>()) {
+    auto building = std::async(opening && !kOnPage ? std::launch::async : std::launch::deferred, [&settings, &recording, &open] {
+        auto engine = std::make_unique<engine::Engine>(settings);
+        if (recording) {
+            for (const auto& [key, value] : recording->store) {
+                engine->GetStore().SetInt(key, value);
+            }
+        }
+        Built built{std::move(engine), {}};
+        built.scene = Content::BuildGame(*built.engine);
+        for (const engine::Sprite* sprite : built.engine->GetAssets().FindAll<engine::Sprite>()) {
             if (open) {
                 break;
             }
@@ -186,6 +198,21 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
         }
         return built;
     });
+    // A named strength is looked up in the game's data before any window
+    // opens, so a wrong name is only an error message.
+    std::optional<Built> built;
+    if (!options.strength.empty()) {
+        built = building.get();
+        if (!built->scene.data.FindPlayer(options.strength)) {
+            std::string known;
+            for (const auto& player : built->scene.data.players) {
+                known += (known.empty() ? "" : ", ") + player.name;
+            }
+            o_Errors << "brindle-link: --strength: no autoplayer strength is named '" << options.strength
+                     << "' (there are: " << known << ")\n";
+            return 2;
+        }
+    }
     std::shared_ptr<engine::RenderDevice> opened;
     std::string noDisplay;
     if (opening) {
@@ -196,7 +223,13 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
         }
     }
     open = true;
-    Content::GameScene scene = building.get();
+    if (!built) {
+        built = building.get();
+    }
+    const std::unique_ptr<engine::Engine> owned = std::move(built->engine);
+    engine::Engine& game = *owned;
+    Content::GameScene scene = std::move(built->scene);
+    built.reset();
     if (options.level > 0) {
         scene.levels->m_ReachedLevel.SetValue(options.level - 1);
     }
@@ -208,16 +241,8 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
         }
     };
     reachedLevel("start");
-    const Content::GameData::PlayerStrength* strength = &scene.data.players.front();
-    if (!options.strength.empty() && !(strength = scene.data.FindPlayer(options.strength))) {
-        std::string known;
-        for (const auto& player : scene.data.players) {
-            known += (known.empty() ? "" : ", ") + player.name;
-        }
-        o_Errors << "brindle-link: --strength: no autoplayer strength is named '" << options.strength << "' (there are: " << known
-                 << ")\n";
-        return 2;
-    }
+    const Content::GameData::PlayerStrength& strength =
+        options.strength.empty() ? scene.data.players.front() : *scene.data.FindPlayer(options.strength);
 
     std::unique_ptr<engine::SdlPlatform> window;
     if (opened) {
@@ -268,7 +293,7 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     std::unique_ptr<RecordingWriter> writer;
     std::unique_ptr<RecordingPlatform> recorder;
     if (!options.record.empty()) {
-        writer = std::make_unique<RecordingWriter>(options.record, settings.randomSeed, content, game.GetScreen().GetWidth(),
+        writer = std::make_unique<RecordingWriter>(options.record, settings.randomSeed, ofContent(), game.GetScreen().GetWidth(),
                                                    game.GetScreen().GetHeight(), startingStore(game.GetStore(), scene.data));
         recorder = std::make_unique<RecordingPlatform>(*platform, *writer);
         platform = recorder.get();
@@ -277,7 +302,7 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
     std::unique_ptr<Content::Autoplayer> autoplayer;
     const Content::CollectTally tally(scene.shared->ballCollected);
     if (options.autoplay) {
-        autoplayer = std::make_unique<Content::Autoplayer>(scene, *strength);
+        autoplayer = std::make_unique<Content::Autoplayer>(scene, strength);
         if (options.screen == "link") {
             autoplayer->HoldLinkOf(kHeldLinkBalls);
         }

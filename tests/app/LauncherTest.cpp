@@ -3,6 +3,8 @@
 #include "engine/render/Image.h"
 #include "support/EngineFixture.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
@@ -67,6 +69,57 @@ TEST_F(LauncherTest, WithoutADisplayItSaysSoOnceAndRunsHeadless)
     const std::string errors = m_Errors.str();
     EXPECT_NE(errors.find("no display available"), std::string::npos) << errors;
     EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+}
+
+// Counts the windows SDL shows while it lives (SDL's events stay started
+// through it, so the watch outlasts each window's video).
+class WindowWatch {
+public:
+    WindowWatch()
+    {
+        SDL_InitSubSystem(SDL_INIT_EVENTS);
+        SDL_AddEventWatch(&WindowWatch::seen, this);
+    }
+    ~WindowWatch()
+    {
+        SDL_DelEventWatch(&WindowWatch::seen, this);
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    }
+    int Shown() const { return m_Shown; }
+
+private:
+    static int seen(void* i_Watch, SDL_Event* i_Event)
+    {
+        if (i_Event->type == SDL_WINDOWEVENT && i_Event->window.event == SDL_WINDOWEVENT_SHOWN) {
+            ++static_cast<WindowWatch*>(i_Watch)->m_Shown;
+        }
+        return 0;
+    }
+    int m_Shown = 0;
+};
+
+TEST_F(LauncherTest, AnUnknownStrengthFailsBeforeAWindowOpens)
+{
+    const struct {
+        const char* strength;
+        int status;
+        int windows;
+        const char* errors;
+    } cases[] = {
+        {"nobody", 2, 0, "brindle-link: --strength: no autoplayer strength is named 'nobody' (there are: full, human)\n"},
+        {"human", 0, 1, ""},
+    };
+    for (const auto& c : cases) {
+        CommandLineOptions run = options(false);
+        run.screenshot.clear();
+        run.autoplay = true;
+        run.strength = c.strength;
+        m_Errors.str("");
+        const WindowWatch watch;
+        EXPECT_EQ(launch(run), c.status) << c.strength;
+        EXPECT_EQ(watch.Shown(), c.windows) << c.strength;
+        EXPECT_EQ(m_Errors.str(), c.errors) << c.strength;
+    }
 }
 
 TEST_F(LauncherTest, AFailedScreenshotWriteIsAnError)
