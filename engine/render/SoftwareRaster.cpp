@@ -475,10 +475,16 @@ constexpr Channels kOwnWeight{0, 0, 0, 255, 0, 0, 0, 255};
     return (t + 1 + (t >> 8)) >> 8;
 }
 
-bool allClear(Words i_Pixels)
+// Whether all four pixels have alpha i_Alpha.
+[[gnu::always_inline]] inline bool allAlpha(Words i_Pixels, std::uint32_t i_Alpha)
 {
+#if defined(__SSE2__)
+    const __m128i alpha = _mm_srli_epi32(bitsAs<__m128i>(i_Pixels), 24);
+    return _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(static_cast<int>(i_Alpha)))) == 0xFFFF;
+#else
     const Words alpha = i_Pixels >> 24;
-    return (alpha[0] | alpha[1] | alpha[2] | alpha[3]) == 0;
+    return alpha[0] == i_Alpha && alpha[1] == i_Alpha && alpha[2] == i_Alpha && alpha[3] == i_Alpha;
+#endif
 }
 
 // Texels modulated by colours, channel by channel, as SDL modulates: t * c / 255.
@@ -585,6 +591,39 @@ Words texelsAt(const TexturePixels& i_Texture, Lanes i_Index, int n)
     const auto at = [&](int i) { return load(i_Texture.data + static_cast<std::size_t>(index[i]) * 4); };
     return Words{at(0), at(1), at(2), at(3)} & bitsAs<Words>(real);
 }
+
+// A row's texels when u and v both change along it (a turned or sheared
+// mapping): stepped four pixels at a time.
+struct SteppedTexels {
+    const TexturePixels& texture;
+    QuotientLanes u;
+    QuotientLanes v;
+
+    [[gnu::always_inline]] Words next(int n)
+    {
+        const Words texels = texelsAt(texture, v.q * texture.width + u.q, n);
+        u.step();
+        v.step();
+        return texels;
+    }
+};
+
+// A row's texels when u changes only along rows and v only down them (an
+// upright mapping, such as a sprite's quad): one texture row, and the byte
+// offset of each pixel's texel in it, worked out once a triangle.
+struct ColumnTexels {
+    const std::uint8_t* row;
+    const std::int32_t* offset; // of the row's first pixel, and on
+
+    [[gnu::always_inline]] Words next(int)
+    {
+        const Words texels{load(row + offset[0]), load(row + offset[1]), load(row + offset[2]), load(row + offset[3])};
+        offset += 4;
+        return texels;
+    }
+};
+// Triangles at most this wide take the upright way.
+constexpr int kMostColumns = 1024;
 
 // Four words from i_Next(), or the first n of them (the others 0).
 template <typename F>
@@ -735,38 +774,65 @@ bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i
     // A see-through texel leaves a pixel as it is, but for the unused byte
     // of a surface without alpha, which SDL writes as 0 all the same.
     const bool keepsClear = i_Blend && layout.alpha;
-    const Rate uRate = Rate::Of(e.a[0] * su[0] + e.a[1] * su[1], e.area);
-    const Rate vRate = Rate::Of(e.a[0] * sv[0] + e.a[1] * sv[1], e.area);
-    const Rate uFour = uRate.Times(4);
-    const Rate vFour = vRate.Times(4);
+    // The texture coordinates' numerators at a pixel of weights w (over the area).
+    const auto uAt = [&](std::int64_t w0, std::int64_t w1) { return w0 * su[0] + w1 * su[1] + s2AreaX; };
+    const auto vAt = [&](std::int64_t w0, std::int64_t w1) { return w0 * sv[0] + w1 * sv[1] + s2AreaY; };
+    const std::int64_t uAlong = e.a[0] * su[0] + e.a[1] * su[1];
+    const std::int64_t vAlong = e.a[0] * sv[0] + e.a[1] * sv[1];
+    const Rate uRate = Rate::Of(uAlong, e.area);
+    const Rate vRate = Rate::Of(vAlong, e.area);
+    const bool upright = vAlong == 0 && e.b[0] * su[0] + e.b[1] * su[1] == 0 && e.width <= kMostColumns;
     const Colours colours(c, uniform, e);
-    withColourLanes(colours, [&](auto* i_Kind) {
-        using Colour = std::remove_pointer_t<decltype(i_Kind)>;
-        walk(e, [&](int y, std::int64_t lo, std::int64_t hi, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
-            QuotientLanes u(Quotient::At(w0 * su[0] + w1 * su[1] + s2AreaX, uRate), uFour);
-            QuotientLanes v(Quotient::At(w0 * sv[0] + w1 * sv[1] + s2AreaY, vRate), vFour);
-            Colour k(colours, w0, w1, w2);
-            std::uint32_t* out = boxRow(surface, e, y, lo, hi);
-            eachQuad(out, lo, hi, surface.w - e.left, [&](Words i_Pixels, int n) {
-                Words source = texelsAt(i_Texture, v.q * i_Texture.width + u.q, n);
-                const Words colour = k.words();
-                u.step();
-                v.step();
-                k.step();
-                if (keepsClear && allClear(source)) {
-                    return i_Pixels; // still see-through when modulated: the pixels stay as they are
-                }
-                if (modulated) {
-                    source = modulate(source, colour);
-                }
-                if (!i_Blend) {
-                    return rgba ? source : fromRgba(source, layout);
-                }
-                return rgba ? blendGeneral(source, i_Pixels)
-                            : fromRgba(blendGeneral(source, toRgba(i_Pixels, layout)), layout);
+    // i_TexelsOf(lo, w0, w1): the texels of the row from pixel lo, of weights w.
+    const auto draw = [&](auto&& i_TexelsOf) {
+        withColourLanes(colours, [&](auto* i_Kind) {
+            using Colour = std::remove_pointer_t<decltype(i_Kind)>;
+            walk(e, [&](int y, std::int64_t lo, std::int64_t hi, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
+                auto texels = i_TexelsOf(lo, w0, w1);
+                Colour k(colours, w0, w1, w2);
+                std::uint32_t* out = boxRow(surface, e, y, lo, hi);
+                eachQuad(out, lo, hi, surface.w - e.left, [&](Words i_Pixels, int n) {
+                    Words source = texels.next(n);
+                    const Words colour = k.words();
+                    k.step();
+                    if (keepsClear && allAlpha(source, 0)) {
+                        return i_Pixels; // still see-through when modulated: the pixels stay as they are
+                    }
+                    if (modulated) {
+                        source = modulate(source, colour);
+                    }
+                    // Opaque texels replace the pixels in either blend.
+                    if (!i_Blend || allAlpha(source, 255)) {
+                        return rgba ? source : fromRgba(source, layout);
+                    }
+                    return rgba ? blendGeneral(source, i_Pixels)
+                                : fromRgba(blendGeneral(source, toRgba(i_Pixels, layout)), layout);
+                });
             });
         });
-    });
+    };
+    if (upright) {
+        // Each column's texel, within the texture also past the triangle
+        // (the last quad of a row reads up to three more).
+        std::int32_t offsets[kMostColumns + 3];
+        Quotient u = Quotient::At(uAt(e.row[0], e.row[1]), uRate);
+        for (int x = 0; x < e.width; ++x, u.step()) {
+            offsets[x] = static_cast<std::int32_t>(std::clamp<std::int64_t>(u.q, 0, i_Texture.width - 1) * 4);
+        }
+        std::fill(offsets + e.width, offsets + e.width + 3, offsets[e.width - 1]);
+        const std::size_t rowBytes = static_cast<std::size_t>(i_Texture.width) * 4;
+        draw([&](std::int64_t lo, std::int64_t w0, std::int64_t w1) {
+            const std::int64_t v = Quotient::At(vAt(w0, w1), vRate).q;
+            return ColumnTexels{i_Texture.data + static_cast<std::size_t>(v) * rowBytes, offsets + lo};
+        });
+    } else {
+        const Rate uFour = uRate.Times(4);
+        const Rate vFour = vRate.Times(4);
+        draw([&](std::int64_t, std::int64_t w0, std::int64_t w1) {
+            return SteppedTexels{i_Texture, QuotientLanes(Quotient::At(uAt(w0, w1), uRate), uFour),
+                                 QuotientLanes(Quotient::At(vAt(w0, w1), vRate), vFour)};
+        });
+    }
     return true;
 }
 

@@ -99,6 +99,28 @@ void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
             o_Corners[k].tex_coord = {unit(random), unit(random)};
         }
     };
+    // Halves of upright rectangles (as a sprite's quad is drawn), either
+    // diagonal, the texture upright or flipped, scaled up or down, at whole
+    // or fractional pixels, some reaching past the surface.
+    const auto upright = [&](int i, SDL_Vertex* o_Corners) {
+        const float left = i % 2 ? std::floor(x(random)) : x(random);
+        const float top = i % 2 ? std::floor(y(random)) : y(random);
+        const float w = 1.0f + unit(random) * (i % 3 == 0 ? 80.0f : 20.0f);
+        const float h = 1.0f + unit(random) * (i % 3 == 1 ? 70.0f : 20.0f);
+        float u[2] = {unit(random), unit(random)};
+        float v[2] = {unit(random), unit(random)};
+        const SDL_Vertex quad[4] = {{{left, top}, colour(i % 5), {u[0], v[0]}},
+                                    {{left + w, top}, colour(i % 5), {u[1], v[0]}},
+                                    {{left + w, top + h}, colour(i % 5), {u[1], v[1]}},
+                                    {{left, top + h}, colour(i % 5), {u[0], v[1]}}};
+        const int corners[4][3] = {{0, 1, 2}, {0, 2, 3}, {3, 0, 1}, {1, 2, 3}};
+        for (int k = 0; k < 3; ++k) {
+            o_Corners[k] = quad[corners[i / 5 % 4][k]];
+            if (i % 5 < 2) {
+                o_Corners[k].color = quad[0].color;
+            }
+        }
+    };
     // Rectangles within the surface: of the texture's own size or scaled, at whole or fractional pixels.
     const auto rectangle = [&](int i, SDL_Vertex* o_Corners) {
         std::uniform_int_distribution<int> column(0, kTextureW - 2);
@@ -127,9 +149,12 @@ void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
         SDL_BlendMode blend;
         bool textured;
         bool rectangles;
+        bool upright = false;
     };
     const Kind kinds[] = {{"blended textured triangles", SDL_BLENDMODE_BLEND, true, false},
                           {"opaque textured triangles", SDL_BLENDMODE_NONE, true, false},
+                          {"blended upright textured triangles", SDL_BLENDMODE_BLEND, true, false, true},
+                          {"opaque upright textured triangles", SDL_BLENDMODE_NONE, true, false, true},
                           {"blended triangles of colour", SDL_BLENDMODE_BLEND, false, false},
                           {"blended texture rectangles", SDL_BLENDMODE_BLEND, true, true}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
@@ -150,7 +175,11 @@ void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
                                                                                corners[i_Piece.bottomRight]);
                 });
             } else {
-                triangle(i, corners);
+                if (kind.upright) {
+                    upright(i, corners);
+                } else {
+                    triangle(i, corners);
+                }
                 SDL_RenderGeometry(renderer, kind.textured ? texture : nullptr, corners, 3, nullptr, 0);
                 drawn = kind.textured ? engine::raster::DrawTriangle(target, pixels, kind.blend == SDL_BLENDMODE_BLEND,
                                                                      corners[0], corners[1], corners[2])
