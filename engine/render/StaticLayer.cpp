@@ -4,6 +4,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 
+#include <cstring>
+
 namespace engine {
 
 namespace {
@@ -55,6 +57,10 @@ bool StaticLayer::Draw(RenderDevice& io_Device, RenderBatch& io_Batch, const Ren
         io_Batch.End();
         m_LastDrawCalls = io_Batch.GetDrawCalls();
         SDL_SetRenderTarget(renderer, target);
+        m_Pixels.clear();
+        if (SDL_Surface* frame = io_Device.GetDirectTarget()) {
+            keepPixels(io_Device, *frame);
+        }
         SDL_RenderSetViewport(renderer, &viewport);
         m_Drawn.swap(m_Current);
         m_View = i_View;
@@ -63,10 +69,62 @@ bool StaticLayer::Draw(RenderDevice& io_Device, RenderBatch& io_Batch, const Ren
     return true;
 }
 
+void StaticLayer::keepPixels(RenderDevice& io_Device, const SDL_Surface& i_Frame)
+{
+    // The frame is the target (directly drawn into). A picture of its
+    // format is read as its bytes stand, which is what SDL's copy writes.
+    SDL_Renderer* renderer = io_Device.GetRenderer();
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    int width = 0;
+    int height = 0;
+    if (SDL_QueryTexture(m_Picture, &format, nullptr, &width, &height) != 0 || format != i_Frame.format->format) {
+        return;
+    }
+    m_Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const bool read = SDL_SetRenderTarget(renderer, m_Picture) == 0 &&
+                      SDL_RenderReadPixels(renderer, nullptr, i_Frame.format->format, m_Pixels.data(), width * 4) == 0;
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (!read) {
+        SDL_ClearError();
+        m_Pixels.clear();
+        return;
+    }
+    m_PixelFormat = i_Frame.format->format;
+    m_PixelSize = {width, height};
+}
+
+bool StaticLayer::showPixels(RenderDevice& io_Device, SDL_Surface& io_Frame) const
+{
+    SDL_Renderer* renderer = io_Device.GetRenderer();
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (m_Pixels.empty() || io_Frame.format->format != m_PixelFormat || SDL_RenderIsClipEnabled(renderer) ||
+        viewport.w != m_PixelSize.x || viewport.h != m_PixelSize.y || viewport.x < 0 || viewport.y < 0 ||
+        viewport.x + viewport.w > io_Frame.w || viewport.y + viewport.h > io_Frame.h) {
+        return false;
+    }
+    // What SDL still has queued lies under the picture.
+    SDL_RenderFlush(renderer);
+    const std::size_t rowBytes = static_cast<std::size_t>(viewport.w) * 4;
+    auto* out = static_cast<std::uint8_t*>(io_Frame.pixels) + static_cast<std::ptrdiff_t>(viewport.y) * io_Frame.pitch +
+                static_cast<std::ptrdiff_t>(viewport.x) * 4;
+    for (int y = 0; y < viewport.h; ++y, out += io_Frame.pitch) {
+        std::memcpy(out, m_Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(viewport.w), rowBytes);
+    }
+    return true;
+}
+
 void StaticLayer::Show(RenderDevice& io_Device) const
 {
+    // Into pixels drawn directly, a copy of rows that leaves them in the
+    // processor's cache for what is drawn over them next (SDL's copy
+    // writes past the cache).
+    SDL_Surface* frame = io_Device.GetDirectTarget();
+    if (frame && showPixels(io_Device, *frame)) {
+        return;
+    }
     // Without blending and at its own size: for SDL's software renderer a
-    // copy of rows.
+    // copy of rows too.
     SDL_RenderCopy(io_Device.GetRenderer(), m_Picture, nullptr, nullptr);
 }
 

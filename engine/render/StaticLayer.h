@@ -21,7 +21,8 @@ class RenderDevice;
 // material), when they are others, or when the view or the background does.
 // Each frame starts by copying it, which costs far less than drawing a
 // full-screen backdrop and a long track again (most of all for SDL's
-// software renderer).
+// software renderer). Where the frame's pixels are drawn into directly, a
+// copy of the picture in memory is copied row by row instead.
 class StaticLayer {
 public:
     // Brings the picture up to date for i_Renderers (drawn in order) over
@@ -50,11 +51,20 @@ private:
     void redraw(RenderDevice& io_Device, RenderBatch& io_Batch, const RenderBatch::View& i_View,
                 std::span<const Renderer* const> i_Renderers);
 
+    // Where the device's pixels can be drawn into directly: a copy of the
+    // picture in their format, read back once it is drawn.
+    void keepPixels(RenderDevice& io_Device, const SDL_Surface& i_Frame);
+    // Copies m_Pixels into the frame; false when they do not fit its viewport.
+    bool showPixels(RenderDevice& io_Device, SDL_Surface& io_Frame) const;
+
     std::vector<Mark> m_Drawn;
     std::vector<Mark> m_Current;
     RenderBatch::View m_View;
     SDL_Color m_Background{0, 0, 0, 0};
     SDL_Texture* m_Picture = nullptr;
+    std::vector<std::uint32_t> m_Pixels; // empty while there is no copy
+    Uint32 m_PixelFormat = SDL_PIXELFORMAT_UNKNOWN;
+    SDL_Point m_PixelSize{0, 0};
     int m_LastDrawCalls = 0;
 };
 

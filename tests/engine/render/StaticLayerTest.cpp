@@ -102,6 +102,34 @@ TEST_F(StaticLayerTest, EveryFrameHasThePixelsOfDrawingAfresh)
     }
 }
 
+// The picture is copied into the game area, by SDL or straight into the
+// pixels, the same either way, over the output's whole size or between bars.
+TEST_F(StaticLayerTest, TheKeptPictureLandsInTheGameAreaAsDrawnAfresh)
+{
+    struct Case {
+        const char* what;
+        SDL_Point output;
+        SDL_Rect area;
+        bool direct;
+    };
+    const Case cases[] = {
+        {"the whole output, drawn directly", {120, 200}, {0, 0, 120, 200}, true},
+        {"the whole output, through SDL", {120, 200}, {0, 0, 120, 200}, false},
+        {"an area between bars, drawn directly", {137, 219}, {9, 13, 120, 200}, true},
+        {"an area between bars, through SDL", {137, 219}, {9, 13, 120, 200}, false},
+    };
+    auto& system = Engine().GetSystem<engine::RenderSystem>();
+    for (const Case& each : cases) {
+        const auto device = engine::RenderDevice::CreateOffscreen(each.output.x, each.output.y);
+        device->SetDirectDrawing(each.direct);
+        system.Attach(Engine(), device, each.area);
+        renderFrame();
+        const engine::Image kept = renderFrame();
+        const engine::Image afresh = drawnAfresh();
+        EXPECT_TRUE(kept.GetPixels() == afresh.GetPixels()) << each.what;
+    }
+}
+
 TEST_F(StaticLayerTest, AnUnchangedPictureIsNotDrawnAgain)
 {
     auto& system = Engine().GetSystem<engine::RenderSystem>();
