@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 
 namespace engine {
@@ -53,6 +54,28 @@ void requireDisplay()
         throw SdlError("no display");
     }
 }
+
+// Whether a window asks for an accelerated renderer first. Where no graphics
+// card can be reached (no DRM device, no NVIDIA device) GL would be the
+// driver's own software rasteriser: loading it and its compiler is most of a
+// windowed launch, and each frame then costs more processor time (across its
+// threads) than SDL's software renderer drawing directly into the window's
+// pixels. SDL_RENDER_DRIVER, when set, chooses as SDL does.
+bool acceleratedFirst()
+{
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    const char* chosen = SDL_getenv("SDL_RENDER_DRIVER");
+    if (chosen && *chosen) {
+        return true;
+    }
+    std::error_code error;
+    const std::filesystem::path cards = "/dev/dri";
+    return (std::filesystem::exists(cards, error) && !std::filesystem::is_empty(cards, error)) ||
+           std::filesystem::exists("/dev/nvidiactl", error);
+#else
+    return true;
+#endif
+}
 } // namespace
 
 std::shared_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& i_Title, int i_Width, int i_Height, bool i_Vsync)
@@ -66,7 +89,13 @@ std::shared_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& i_
     if (!device->m_Window) {
         throw SdlError("cannot open a window");
     }
-    device->createRenderer(true, i_Vsync);
+    const bool accelerated = acceleratedFirst();
+    if (!accelerated) {
+        // The window's pixels go to the display as they are, not through a
+        // GL texture (which would load the driver after all).
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
+    device->createRenderer(accelerated, i_Vsync);
     return device;
 }
 
@@ -139,13 +168,9 @@ void RenderDevice::createRenderer(bool i_Accelerated, bool i_Vsync)
 void RenderDevice::finishRenderer()
 {
     SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
-    m_Text = std::make_unique<TextRenderer>(m_Renderer, IsAccelerated());
-}
-
-bool RenderDevice::IsAccelerated() const
-{
     SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    m_Accelerated = SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    m_Text = std::make_unique<TextRenderer>(m_Renderer, m_Accelerated);
 }
 
 RenderDevice::~RenderDevice()
@@ -314,7 +339,7 @@ void RenderDevice::release(const Entry& i_Entry)
 SDL_Texture* RenderDevice::makeTexture(int i_Width, int i_Height)
 {
     SDL_Texture* texture = createTexture(m_Renderer, i_Width, i_Height);
-    if (m_Surface) {
+    if (!m_Accelerated) {
         const std::size_t bytes = static_cast<std::size_t>(i_Width) * static_cast<std::size_t>(i_Height) * 4;
         KeptPixels kept{KeptPixels::Data(static_cast<std::uint8_t*>(std::calloc(bytes, 1))), i_Width, i_Height};
         if (!kept.data) {
@@ -361,13 +386,19 @@ raster::TexturePixels RenderDevice::GetTexturePixels(const SDL_Texture* i_Textur
 
 SDL_Surface* RenderDevice::GetDirectTarget() const
 {
-    if (!m_Surface || !m_DirectDrawing || SDL_GetRenderTarget(m_Renderer) || !raster::CanDrawInto(*m_Surface)) {
+    if (m_Accelerated || !m_DirectDrawing || SDL_GetRenderTarget(m_Renderer)) {
+        return nullptr;
+    }
+    // A window's software renderer draws into the window's own pixels (made
+    // again after a resize, when SDL's renderer takes the new ones too).
+    SDL_Surface* surface = m_Surface ? m_Surface : SDL_GetWindowSurface(m_Window);
+    if (!surface || !raster::CanDrawInto(*surface)) {
         return nullptr;
     }
     float scaleX = 0.0f;
     float scaleY = 0.0f;
     SDL_RenderGetScale(m_Renderer, &scaleX, &scaleY);
-    return scaleX == 1.0f && scaleY == 1.0f ? m_Surface : nullptr;
+    return scaleX == 1.0f && scaleY == 1.0f ? surface : nullptr;
 }
 
 bool RenderDevice::ForgetUnloadedSprites()

@@ -38,7 +38,9 @@ public:
     // a hidden window of SDL's offscreen video driver (for measuring it).
     enum class eRasterizer { Software, Accelerated };
 
-    // Throws SdlError when there is no display or no renderer.
+    // Throws SdlError when there is no display or no renderer. Accelerated
+    // where a graphics card can be reached; else SDL's software renderer,
+    // drawing into the window's pixels as an offscreen frame is drawn.
     // With i_Vsync each present waits for the display's refresh (where the renderer can).
     static std::shared_ptr<RenderDevice> CreateWindowed(const std::string& i_Title, int i_Width, int i_Height,
                                                         bool i_Vsync = true);
@@ -53,7 +55,7 @@ public:
     SDL_Renderer* GetRenderer() const { return m_Renderer; }
     bool IsOffscreen() const { return m_Surface || m_Target; }
     // False for SDL's software renderer.
-    bool IsAccelerated() const;
+    bool IsAccelerated() const { return m_Accelerated; }
 
     // The drawable size in pixels (high-DPI aware), or the offscreen target's size.
     SDL_Point GetOutputSize() const;
@@ -92,9 +94,9 @@ public:
     SDL_Texture* GetLayerTexture(int i_Width, int i_Height, bool& o_Fresh);
 
     // Where RenderBatch draws triangles and rectangles itself instead of
-    // through SDL (the same pixels, far sooner): the software renderer's offscreen
-    // frame, while no texture is the target and nothing is scaled. Null
-    // otherwise, and while direct drawing is off.
+    // through SDL (the same pixels, far sooner): the software renderer's
+    // offscreen frame or window, while no texture is the target and nothing
+    // is scaled. Null otherwise, and while direct drawing is off.
     SDL_Surface* GetDirectTarget() const;
     // On by default; off, every triangle goes through SDL (to compare).
     void SetDirectDrawing(bool i_On) { m_DirectDrawing = i_On; }
@@ -159,6 +161,7 @@ private:
     void destroy(SDL_Texture* i_Texture);
 
     bool m_VideoStarted = false;
+    bool m_Accelerated = false; // software: textures keep their pixels for drawing directly
     SDL_Window* m_Window = nullptr;
     SDL_Renderer* m_Renderer = nullptr;
     SDL_Surface* m_Surface = nullptr; // the software renderer's offscreen frame
