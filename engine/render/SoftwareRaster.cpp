@@ -18,6 +18,9 @@ constexpr int kHalf = 2;
 // Corners beyond this many pixels off the origin could overflow SDL's 32-bit
 // edge arithmetic; such triangles are left to SDL.
 constexpr float kLargestCoordinate = 4096.0f;
+// Twice a triangle's area in half pixels (the divisor of every quotient)
+// is below the square of its box's side: four times that stays in 32 bits.
+static_assert(4.0 * (2.0 * kHalf * kLargestCoordinate) * (2.0 * kHalf * kLargestCoordinate) < 2147483648.0);
 // SDL's bilinear stretch: 16-bit fixed point positions, 7-bit weights.
 constexpr int kFracBits = 7;
 constexpr int kFracOne = 1 << kFracBits;
@@ -125,26 +128,23 @@ struct QuotientLanes {
     std::int32_t dr;
     std::int32_t d;
 
-    QuotientLanes(const Quotient& i_First, const Rate& i_Four)
+    [[gnu::always_inline]] QuotientLanes(const Quotient& i_First, const Rate& i_Four)
         : dq(static_cast<std::int32_t>(i_Four.dq)), dr(static_cast<std::int32_t>(i_Four.dr)),
           d(static_cast<std::int32_t>(i_First.d))
     {
-        // i steps on the remainder grows by less than 3 d, so it carries at
-        // most three times: each lane on its own, none waiting for another.
-        const std::int64_t d64 = i_First.d;
-        const auto lane = [&](int i, std::int64_t& o_R) {
-            const std::int64_t grown = i_First.r + i * i_First.dr;
-            const std::int64_t carries = (grown >= d64 ? 1 : 0) + (grown >= 2 * d64 ? 1 : 0) + (grown >= 3 * d64 ? 1 : 0);
-            o_R = grown - carries * d64 - d64;
-            return static_cast<std::int32_t>(i_First.q + i * i_First.dq + carries);
-        };
-        std::int64_t r0 = 0;
-        std::int64_t r1 = 0;
-        std::int64_t r2 = 0;
-        std::int64_t r3 = 0;
-        q = Lanes{lane(0, r0), lane(1, r1), lane(2, r2), lane(3, r3)};
+        // i steps on the remainder grow it by less than 3 d, so it carries
+        // at most three times: each lane on its own, none waiting for
+        // another (in 32 bits: 4 d is below 2^31).
         const auto narrow32 = [](std::int64_t i_Value) { return static_cast<std::int32_t>(i_Value); };
-        r = Lanes{narrow32(r0), narrow32(r1), narrow32(r2), narrow32(r3)};
+        const std::int32_t r0 = narrow32(i_First.r);
+        const std::int32_t dr0 = narrow32(i_First.dr);
+        const std::int32_t dq0 = narrow32(i_First.dq);
+        const Lanes grown{r0, r0 + dr0, r0 + 2 * dr0, r0 + 3 * dr0};
+        const Lanes once = grown >= d; // -1 where it carried
+        const Lanes twice = grown >= 2 * d;
+        const Lanes thrice = grown >= 3 * d;
+        q = Lanes{0, dq0, 2 * dq0, 3 * dq0} + narrow32(i_First.q) - once - twice - thrice;
+        r = grown - (once & d) - (twice & d) - (thrice & d) - d;
     }
     // The same quotient in all four.
     explicit QuotientLanes(std::int32_t i_Q) : q(Lanes{} + i_Q), r(Lanes{} - 1), dq(0), dr(0), d(1) {}
@@ -791,7 +791,7 @@ bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i
                 auto texels = i_TexelsOf(lo, w0, w1);
                 Colour k(colours, w0, w1, w2);
                 std::uint32_t* out = boxRow(surface, e, y, lo, hi);
-                eachQuad(out, lo, hi, surface.w - e.left, [&](Words i_Pixels, int n) {
+                eachQuad(out, lo, hi, surface.w - e.left, [&](Words i_Pixels, int n) __attribute__((always_inline)) {
                     Words source = texels.next(n);
                     const Words colour = k.words();
                     k.step();
