@@ -122,21 +122,15 @@ private:
     std::filesystem::path m_Path;
 };
 
-} // namespace
+// A screenshot being written while the game shuts down (its file is
+// finished before the launch ends).
+struct PendingScreenshot {
+    std::future<void> written;
+    std::string message;
+};
 
-int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, std::ostream& o_Errors)
+int play(const CommandLineOptions& i_Options, std::ostream& o_Output, std::ostream& o_Errors, PendingScreenshot& o_Screenshot)
 {
-    if (i_Options.analytics) {
-        return printAnalytics(i_Options, o_Output, o_Errors);
-    }
-    if (!i_Options.report.empty()) {
-        DifficultyReport report;
-        report.runs = i_Options.runs;
-        report.levels = i_Options.levels;
-        report.jobs = i_Options.jobs;
-        report.out = i_Options.out;
-        return report.Run(o_Output, o_Errors);
-    }
     CommandLineOptions options = i_Options;
     // Only a recording names the content it was made with.
     std::string content;
@@ -384,9 +378,34 @@ int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, s
                      << " frames; no screenshot written\n";
             return 1;
         }
-        frame->SavePng(options.screenshot);
-        o_Output << "wrote " << options.screenshot.string() << " (" << frame->GetWidth() << "x" << frame->GetHeight()
-                 << ", frame " << frames << ")\n";
+        o_Screenshot.message = "wrote " + options.screenshot.string() + " (" + std::to_string(frame->GetWidth()) + "x" +
+                               std::to_string(frame->GetHeight()) + ", frame " + std::to_string(frames) + ")\n";
+        o_Screenshot.written = std::async(kOnPage ? std::launch::deferred : std::launch::async,
+                                          [image = std::move(*frame), path = options.screenshot] { image.SavePng(path); });
+    }
+    return status;
+}
+
+} // namespace
+
+int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, std::ostream& o_Errors)
+{
+    if (i_Options.analytics) {
+        return printAnalytics(i_Options, o_Output, o_Errors);
+    }
+    if (!i_Options.report.empty()) {
+        DifficultyReport report;
+        report.runs = i_Options.runs;
+        report.levels = i_Options.levels;
+        report.jobs = i_Options.jobs;
+        report.out = i_Options.out;
+        return report.Run(o_Output, o_Errors);
+    }
+    PendingScreenshot screenshot;
+    const int status = play(i_Options, o_Output, o_Errors, screenshot);
+    if (screenshot.written.valid()) {
+        screenshot.written.get();
+        o_Output << screenshot.message;
     }
     return status;
 }
