@@ -4,7 +4,6 @@
 #include "engine/render/PngWriter.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -57,28 +56,6 @@ void Image::throwOutside(int i_X, int i_Y) const
 {
     throw std::out_of_range("pixel (" + std::to_string(i_X) + ", " + std::to_string(i_Y) + ") outside a " +
                             std::to_string(m_Width) + "x" + std::to_string(m_Height) + " image");
-}
-
-Image Image::LoadPng(const std::filesystem::path& i_Path)
-{
-    SDL_Surface* loaded = IMG_Load(i_Path.string().c_str());
-    if (!loaded) {
-        throw DataError(i_Path.string(), "image", std::string("cannot be read: ") + IMG_GetError());
-    }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        throw DataError(i_Path.string(), "image", std::string("cannot be converted to RGBA: ") + SDL_GetError());
-    }
-    Image image(rgba->w, rgba->h);
-    const auto rowBytes = static_cast<std::size_t>(rgba->w) * sizeof(Pixel);
-    for (int y = 0; y < rgba->h; ++y) {
-        std::memcpy(&image.m_Pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w)],
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                    rowBytes);
-    }
-    SDL_FreeSurface(rgba);
-    return image;
 }
 
 void Image::SavePng(const std::filesystem::path& i_Path) const

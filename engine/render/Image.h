@@ -30,8 +30,6 @@ public:
     // whenever it runs; a copy made before it ran paints on its own.
     static Image Painted(int i_Width, int i_Height, std::function<Image()> i_Paint);
 
-    // Throws DataError naming the file when it cannot be read as an image.
-    static Image LoadPng(const std::filesystem::path& i_Path);
     // Throws std::runtime_error naming the file when it cannot be written.
     void SavePng(const std::filesystem::path& i_Path) const;
 

@@ -2,6 +2,7 @@
 #include "engine/analytics/AnalyticsService.h"
 #include "engine/render/Image.h"
 #include "support/EngineFixture.h"
+#include "support/PngFile.h"
 
 #include <SDL.h>
 
@@ -42,7 +43,7 @@ TEST_F(LauncherTest, ScreenshotsComeFromHeadlessAndWindowedRuns)
         const CommandLineOptions run = options(headless);
         std::filesystem::remove(run.screenshot);
         ASSERT_EQ(launch(run), 0) << m_Errors.str();
-        const engine::Image shot = engine::Image::LoadPng(run.screenshot);
+        const engine::Image shot = testsupport::LoadPng(run.screenshot);
         EXPECT_EQ(shot.GetWidth(), 540) << (headless ? "headless" : "windowed");
         EXPECT_EQ(shot.GetHeight(), 1170);
         EXPECT_EQ(shot.GetPixel(270, 585).a, 255);

@@ -1,4 +1,5 @@
 #include "engine/render/Image.h"
+#include "support/PngFile.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,7 @@ TEST(ImageTest, SavedPngsReadBackPixelForPixel)
         }
         const auto path = folder / (std::string(c.name) + ".png");
         image.SavePng(path);
-        const engine::Image back = engine::Image::LoadPng(path);
+        const engine::Image back = testsupport::LoadPng(path);
         ASSERT_EQ(back.GetWidth(), c.width) << c.name;
         ASSERT_EQ(back.GetHeight(), c.height) << c.name;
         EXPECT_TRUE(back.GetPixels() == image.GetPixels()) << c.name;
