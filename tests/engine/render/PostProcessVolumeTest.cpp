@@ -72,6 +72,41 @@ TEST_F(PostProcessVolumeTest, CornersDarkenTheCentreStaysAndZeroChangesNothing)
     }
 }
 
+// The grid is coarse, so every pixel is checked against the falloff itself.
+TEST_F(PostProcessVolumeTest, EveryPixelFollowsTheFalloffWithinAFewLevels)
+{
+    const engine::Image::Pixel light = engine::Image::ToPixel(kLight);
+    const engine::Image::Pixel tint = engine::Image::ToPixel(m_Vignette->m_Color);
+    struct Case {
+        float intensity;
+        float smoothness;
+    };
+    for (const Case c : {Case{0.45f, 0.45f}, Case{0.8f, 0.45f}, Case{1.0f, 0.4f}, Case{0.6f, 0.2f}, Case{1.0f, 1.0f}}) {
+        SCOPED_TRACE(testing::Message() << "intensity " << c.intensity << ", smoothness " << c.smoothness);
+        m_Vignette->SetIntensity(c.intensity);
+        m_Vignette->SetSmoothness(c.smoothness);
+        const auto frame = renderFrame();
+        int worst = 0;
+        Vector2 worstAt{0.0f};
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const Vector2 uv{(static_cast<float>(x) + 0.5f) / kWidth, (static_cast<float>(y) + 0.5f) / kHeight};
+                const float darkening = m_Vignette->GetDarkening(uv);
+                const auto expected = [&](int i_Light, int i_Tint) {
+                    return static_cast<int>(std::lround(static_cast<float>(i_Light) + static_cast<float>(i_Tint - i_Light) * darkening));
+                };
+                const auto& pixel = frame.GetPixel(x, y);
+                const int off = std::max(std::abs(pixel.r - expected(light.r, tint.r)), std::abs(pixel.b - expected(light.b, tint.b)));
+                if (off > worst) {
+                    worst = off;
+                    worstAt = uv;
+                }
+            }
+        }
+        EXPECT_LE(worst, 4) << "at " << worstAt.x << "," << worstAt.y;
+    }
+}
+
 TEST_F(PostProcessVolumeTest, SortingOrderPutsItUnderOrOverTheInterface)
 {
     auto& object = Scene().CreateObject("button");
