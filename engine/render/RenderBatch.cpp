@@ -161,8 +161,8 @@ void RenderBatch::submit(std::span<const int> i_Indices)
 void RenderBatch::drawDirect(SDL_Surface& io_Surface)
 {
     // What can be drawn here: textured triangles of a texture whose pixels
-    // the device keeps, its rectangles when SDL would copy them scaled
-    // linearly and blended, and blended triangles without a texture.
+    // the device keeps, its rectangles when SDL would copy them blended,
+    // and blended triangles without a texture.
     SDL_Renderer* renderer = m_Device->GetRenderer();
     raster::TexturePixels pixels;
     bool triangles = false;
@@ -171,12 +171,10 @@ void RenderBatch::drawDirect(SDL_Surface& io_Surface)
     if (m_Texture) {
         pixels = m_Device->GetTexturePixels(m_Texture);
         SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
-        SDL_ScaleMode scale = SDL_ScaleModeNearest;
         SDL_GetTextureBlendMode(m_Texture, &mode);
-        SDL_GetTextureScaleMode(m_Texture, &scale);
         blend = mode == SDL_BLENDMODE_BLEND;
         triangles = pixels.data && (blend || mode == SDL_BLENDMODE_NONE);
-        rectangles = pixels.data && blend && scale != SDL_ScaleModeNearest;
+        rectangles = pixels.data && blend;
     } else {
         SDL_BlendMode mode = SDL_BLENDMODE_INVALID;
         SDL_GetRenderDrawBlendMode(renderer, &mode);

@@ -379,7 +379,7 @@ raster::TexturePixels RenderDevice::GetTexturePixels(const SDL_Texture* i_Textur
 {
     const auto kept = m_Kept.find(i_Texture);
     if (kept == m_Kept.end()) {
-        return {};
+        return m_Text ? m_Text->GetPixels(i_Texture) : raster::TexturePixels{};
     }
     return {kept->second.data.get(), kept->second.width, kept->second.height};
 }

@@ -910,8 +910,12 @@ bool CopyRectangle(const Target& i_Target, const TexturePixels& i_Texture, const
         return false; // clipped: SDL moves the source with it
     }
 
+    const bool ownSize = source.w == place.w && source.h == place.h;
     const SDL_Color& colour = i_TopLeft.color;
     const bool modulated = colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255;
+    if ((!ownSize && !i_Texture.linear) || (!modulated && !i_Texture.rgba)) {
+        return false;
+    }
     const Words tint = Words{} + (std::uint32_t{colour.r} | std::uint32_t{colour.g} << 8 |
                                   std::uint32_t{colour.b} << 16 | std::uint32_t{colour.a} << 24);
     auto* const base = static_cast<std::uint8_t*>(surface.pixels);
@@ -927,7 +931,7 @@ bool CopyRectangle(const Target& i_Target, const TexturePixels& i_Texture, const
     const auto texel = [&](int i_X, int i_Y) {
         return i_Texture.data + static_cast<std::size_t>(i_Y) * texelRow + static_cast<std::size_t>(i_X) * 4;
     };
-    if (source.w == place.w && source.h == place.h) {
+    if (ownSize) {
         for (int y = 0; y < place.h; ++y) {
             const std::uint8_t* from = texel(source.x, source.y + y);
             blendRow(place.y + y, [&] {

@@ -24,6 +24,11 @@ struct TexturePixels {
     const std::uint8_t* data = nullptr;
     int width = 0;
     int height = 0;
+    // SDL's texture scales linearly (else its scaled copies stay SDL's).
+    bool linear = true;
+    // SDL's texture is RGBA too, not only these pixels (else SDL blends its
+    // copies that are not modulated by a blitter not followed here).
+    bool rgba = true;
 };
 
 // Where drawing lands: pixels of a surface in memory, the clip rectangle
@@ -42,9 +47,9 @@ bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i
                   const SDL_Vertex& i_V1, const SDL_Vertex& i_V2);
 // A triangle of its corners' colours, blended (into RGBA surfaces).
 bool FillTriangle(const Target& i_Target, const SDL_Vertex& i_V0, const SDL_Vertex& i_V1, const SDL_Vertex& i_V2);
-// A rectangle of a blended texture with linear scaling, which SDL draws as a
-// scaled copy (into RGBA surfaces), given by its top-left and bottom-right
-// corners.
+// A rectangle of a blended texture, which SDL draws as a copy, scaled
+// linearly or at the texture's own size (into RGBA surfaces), given by its
+// top-left and bottom-right corners.
 bool CopyRectangle(const Target& i_Target, const TexturePixels& i_Texture, const SDL_Vertex& i_TopLeft,
                    const SDL_Vertex& i_BottomRight);
 

@@ -207,6 +207,9 @@ TextRenderer::Texture TextRenderer::upload(const SDL_Surface& i_Surface, Page*& 
         }
         SDL_SetTextureBlendMode(own.texture, SDL_BLENDMODE_BLEND);
         m_UploadedBytes += static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) * 4;
+        if (!m_SharePages) {
+            keep(own.texture, i_Surface);
+        }
         return own;
     }
     SDL_Point at{0, 0};
@@ -243,9 +246,40 @@ void TextRenderer::retire(const Entry& i_Entry)
 void TextRenderer::ReleaseRetired()
 {
     for (SDL_Texture* texture : m_Retired) {
+        m_Kept.erase(texture);
         SDL_DestroyTexture(texture);
     }
     m_Retired.clear();
+}
+
+void TextRenderer::keep(SDL_Texture* i_Texture, const SDL_Surface& i_Surface)
+{
+    // Textures of 8 bits a channel and alpha hold the surface's values as they are.
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    SDL_ScaleMode scale = SDL_ScaleModeNearest;
+    if (SDL_QueryTexture(i_Texture, &format, nullptr, nullptr, nullptr) != 0 || SDL_BITSPERPIXEL(format) != 32 ||
+        SDL_PIXELLAYOUT(format) != SDL_PACKEDLAYOUT_8888 || !SDL_ISPIXELFORMAT_ALPHA(format) ||
+        SDL_GetTextureScaleMode(i_Texture, &scale) != 0) {
+        return;
+    }
+    Kept kept{std::vector<Uint32>(static_cast<std::size_t>(i_Surface.w) * static_cast<std::size_t>(i_Surface.h)),
+              i_Surface.w, i_Surface.h, scale != SDL_ScaleModeNearest, format == SDL_PIXELFORMAT_RGBA32};
+    if (SDL_ConvertPixels(i_Surface.w, i_Surface.h, i_Surface.format->format, i_Surface.pixels, i_Surface.pitch,
+                          SDL_PIXELFORMAT_RGBA32, kept.pixels.data(), i_Surface.w * 4) != 0) {
+        SDL_ClearError();
+        return;
+    }
+    m_Kept.emplace(i_Texture, std::move(kept));
+}
+
+raster::TexturePixels TextRenderer::GetPixels(const SDL_Texture* i_Texture) const
+{
+    const auto kept = m_Kept.find(i_Texture);
+    if (kept == m_Kept.end()) {
+        return {};
+    }
+    const Kept& k = kept->second;
+    return {reinterpret_cast<const std::uint8_t*>(k.pixels.data()), k.width, k.height, k.linear, k.rgba};
 }
 
 } // namespace engine

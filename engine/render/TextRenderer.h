@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/AtlasShelf.h"
+#include "engine/render/SoftwareRaster.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -61,6 +62,10 @@ public:
     // Frees the textures of strings dropped from the cache since the last
     // call; call it when nothing waiting to be drawn uses one (before a frame).
     void ReleaseRetired();
+    // The pixels of a string's texture of its own (without shared pages,
+    // for SDL's software renderer), kept for drawing it directly; empty for
+    // any other texture.
+    raster::TexturePixels GetPixels(const SDL_Texture* i_Texture) const;
 
     // Width in pixels of one line of text.
     int MeasureWidth(const Font& i_Font, std::string_view i_Line);
@@ -111,11 +116,21 @@ private:
     // A page with room for the rectangle, and where on it.
     Page& pageFor(int i_Width, int i_Height, SDL_Point& o_At);
     void retire(const Entry& i_Entry);
+    // Keeps the pixels of i_Texture, made from i_Surface, as RGBA bytes.
+    void keep(SDL_Texture* i_Texture, const SDL_Surface& i_Surface);
 
     SDL_Renderer* m_Renderer;
     bool m_SharePages = false;
     std::vector<std::unique_ptr<Page>> m_Pages;
     std::vector<SDL_Texture*> m_Retired;
+    struct Kept {
+        std::vector<Uint32> pixels;
+        int width;
+        int height;
+        bool linear;
+        bool rgba;
+    };
+    std::unordered_map<const SDL_Texture*, Kept> m_Kept;
     std::vector<Uint32> m_Padded;
     bool m_TtfStarted = false;
     std::unordered_map<FontKey, TTF_Font*, FontKeyHash> m_Fonts;

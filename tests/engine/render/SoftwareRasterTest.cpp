@@ -2,6 +2,8 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SoftwareRaster.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/ui/TextLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,7 @@
 #include <cstring>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 // Triangles drawn straight into the pixels must be the bytes SDL's software
@@ -70,6 +73,18 @@ void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     const engine::raster::TexturePixels pixels{reinterpret_cast<const std::uint8_t*>(source.GetPixels().data()),
                                                kTextureW, kTextureH};
+    // The same texels in a texture of another channel order that is not
+    // scaled linearly, as a string of text is kept.
+    SDL_Texture* other =
+        SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kTextureW, kTextureH);
+    std::vector<Uint32> otherTexels(static_cast<std::size_t>(kTextureW * kTextureH));
+    SDL_ConvertPixels(kTextureW, kTextureH, SDL_PIXELFORMAT_RGBA32, source.GetPixels().data(), kTextureW * 4,
+                      SDL_PIXELFORMAT_ARGB8888, otherTexels.data(), kTextureW * 4);
+    SDL_UpdateTexture(other, nullptr, otherTexels.data(), kTextureW * 4);
+    SDL_SetTextureScaleMode(other, SDL_ScaleModeNearest);
+    engine::raster::TexturePixels otherPixels = pixels;
+    otherPixels.linear = false;
+    otherPixels.rgba = false;
     const engine::raster::Target target{own, {0, 0, kWidth, kHeight}, {0, 0, kWidth, kHeight}};
 
     std::uniform_real_distribution<float> x(-30.0f, kWidth + 30.0f);
@@ -121,20 +136,26 @@ void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
             }
         }
     };
-    // Rectangles within the surface: of the texture's own size or scaled, at whole or fractional pixels.
-    const auto rectangle = [&](int i, SDL_Vertex* o_Corners) {
+    // Rectangles within the surface: of the texture's own size or scaled, at whole or fractional pixels;
+    // i_Text: the whole texture at its own size and whole pixels, tinted (seldom white) as text is.
+    const auto rectangle = [&](int i, bool i_Text, SDL_Vertex* o_Corners) {
         std::uniform_int_distribution<int> column(0, kTextureW - 2);
         std::uniform_int_distribution<int> line(0, kTextureH - 2);
-        const int u0 = column(random);
-        const int v0 = line(random);
-        const int u1 = std::min(kTextureW, u0 + 2 + column(random));
-        const int v1 = std::min(kTextureH, v0 + 2 + line(random));
-        const bool ownSize = i % 3 == 0;
+        // A string's texture is shown whole (its fractions exact).
+        const int u0 = i_Text ? 0 : column(random);
+        const int v0 = i_Text ? 0 : line(random);
+        const int u1 = i_Text ? kTextureW : std::min(kTextureW, u0 + 2 + column(random));
+        const int v1 = i_Text ? kTextureH : std::min(kTextureH, v0 + 2 + line(random));
+        const bool ownSize = i_Text || i % 3 == 0;
         const float w = ownSize ? static_cast<float>(u1 - u0) : 2.0f + unit(random) * 40.0f;
         const float h = ownSize ? static_cast<float>(v1 - v0) : 2.0f + unit(random) * 40.0f;
-        const float left = i % 2 ? std::floor(unit(random) * (kWidth - 45.0f)) : unit(random) * (kWidth - 45.0f);
-        const float top = i % 2 ? std::floor(unit(random) * (kHeight - 45.0f)) : unit(random) * (kHeight - 45.0f);
-        const SDL_Color shared = colour(i % 4 == 0 ? 0 : 2);
+        const bool whole = i_Text || i % 2 == 1;
+        const float left = whole ? std::floor(unit(random) * (kWidth - 45.0f)) : unit(random) * (kWidth - 45.0f);
+        const float top = whole ? std::floor(unit(random) * (kHeight - 45.0f)) : unit(random) * (kHeight - 45.0f);
+        SDL_Color shared = colour(i_Text ? (i % 16 == 15 ? 0 : 1 + i % 2) : (i % 4 == 0 ? 0 : 2));
+        if (i_Text && i % 3 == 0) {
+            shared = {255, 255, 255, static_cast<Uint8>(byte(random))}; // only alpha modulated
+        }
         const float uvs[4][2] = {{static_cast<float>(u0), static_cast<float>(v0)},
                                  {static_cast<float>(u1), static_cast<float>(v0)},
                                  {static_cast<float>(u1), static_cast<float>(v1)},
@@ -150,28 +171,34 @@ void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
         bool textured;
         bool rectangles;
         bool upright = false;
+        bool other = false; // of the texture of another channel order
     };
     const Kind kinds[] = {{"blended textured triangles", SDL_BLENDMODE_BLEND, true, false},
                           {"opaque textured triangles", SDL_BLENDMODE_NONE, true, false},
                           {"blended upright textured triangles", SDL_BLENDMODE_BLEND, true, false, true},
                           {"opaque upright textured triangles", SDL_BLENDMODE_NONE, true, false, true},
                           {"blended triangles of colour", SDL_BLENDMODE_BLEND, false, false},
-                          {"blended texture rectangles", SDL_BLENDMODE_BLEND, true, true}};
+                          {"blended texture rectangles", SDL_BLENDMODE_BLEND, true, true},
+                          {"blended textured triangles of another order", SDL_BLENDMODE_BLEND, true, false, false, true},
+                          {"blended rectangles of text", SDL_BLENDMODE_BLEND, true, true, false, true}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     for (const Kind& kind : kinds) {
         if (!i_AllKinds && (!kind.textured || kind.rectangles)) {
             continue;
         }
         SDL_SetTextureBlendMode(texture, kind.blend);
+        SDL_SetTextureBlendMode(other, kind.blend);
+        SDL_Texture* const drawnTexture = kind.other ? other : texture;
+        const engine::raster::TexturePixels& texels = kind.other ? otherPixels : pixels;
         int declined = 0;
         for (int i = 0; i < 400; ++i) {
             SDL_Vertex corners[4];
             bool drawn = false;
             if (kind.rectangles) {
-                rectangle(i, corners);
-                SDL_RenderGeometry(renderer, texture, corners, 4, indices, 6);
+                rectangle(i, kind.other, corners);
+                SDL_RenderGeometry(renderer, drawnTexture, corners, 4, indices, 6);
                 engine::raster::ForEachPiece(corners, indices, [&](const engine::raster::Piece& i_Piece) {
-                    drawn = i_Piece.count == 6 && engine::raster::CopyRectangle(target, pixels, corners[i_Piece.topLeft],
+                    drawn = i_Piece.count == 6 && engine::raster::CopyRectangle(target, texels, corners[i_Piece.topLeft],
                                                                                corners[i_Piece.bottomRight]);
                 });
             } else {
@@ -180,8 +207,8 @@ void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
                 } else {
                     triangle(i, corners);
                 }
-                SDL_RenderGeometry(renderer, kind.textured ? texture : nullptr, corners, 3, nullptr, 0);
-                drawn = kind.textured ? engine::raster::DrawTriangle(target, pixels, kind.blend == SDL_BLENDMODE_BLEND,
+                SDL_RenderGeometry(renderer, kind.textured ? drawnTexture : nullptr, corners, 3, nullptr, 0);
+                drawn = kind.textured ? engine::raster::DrawTriangle(target, texels, kind.blend == SDL_BLENDMODE_BLEND,
                                                                      corners[0], corners[1], corners[2])
                                       : engine::raster::FillTriangle(target, corners[0], corners[1], corners[2]);
             }
@@ -196,6 +223,7 @@ void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
         }
         EXPECT_LT(declined, 40) << kind.what;
     }
+    SDL_DestroyTexture(other);
     SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(sdl);
@@ -287,6 +315,25 @@ TEST(SoftwareRasterTest, ABatchDrawsTheSameFrameDirectlyAsThroughSdl)
                                                     {area.area.x, area.area.y + area.area.h}};
                  io_Batch.AddScreenPolygon(area.texture, points, texture, seeThrough);
              }
+         }},
+        {"labels: strings with a shadow, tinted, white, see-through and turned",
+         [&](engine::RenderBatch& io_Batch) {
+             const std::string path = engine::TextLabel::kDefaultFontPath;
+             const engine::TextRenderer::Font font{&path, 15, true};
+             const std::vector<std::string> strings{"Level 12", "Buy for 900", "gj|", "0"};
+             const engine::Color tints[] = {{1.0f, 0.97f, 0.88f, 1.0f}, engine::Color::White(), seeThrough,
+                                            {1.0f, 1.0f, 1.0f, 0.6f}};
+             for (std::size_t i = 0; i < strings.size(); ++i) {
+                 const auto text = io_Batch.GetDevice().GetText().Get(font, engine::TextRenderer::eAlign::Left, strings[i]);
+                 const Vector2 low{std::floor(unit(random) * 40.0f), std::floor(unit(random) * 60.0f)};
+                 const Vector2 size{static_cast<float>(text.width), static_cast<float>(text.height)};
+                 io_Batch.SetScreenTurn(i == 2 ? engine::RenderBatch::ScreenTurn{0.8f, 0.6f, {30.0f, 5.0f}}
+                                               : engine::RenderBatch::ScreenTurn{});
+                 io_Batch.AddScreenRect(text.texture, text.area, low + Vector2(1.0f, -2.0f), low + Vector2(1.0f, -2.0f) + size,
+                                        {0.1f, 0.05f, 0.2f, 0.85f});
+                 io_Batch.AddScreenRect(text.texture, text.area, low, low + size, tints[i]);
+             }
+             io_Batch.SetScreenTurn({});
          }},
         {"grids of see-through colours over the whole area (a vignette, a tint)",
          [&](engine::RenderBatch& io_Batch) {
