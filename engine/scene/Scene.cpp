@@ -461,6 +461,7 @@ void Scene::destroyNow(Component& i_Component)
     i_Component.MarkDestroyed();
     SceneObject& object = i_Component.GetSceneObject();
     std::erase_if(object.m_Components, [&](const auto& c) { return c.get() == &i_Component; });
+    object.restamp();
 }
 
 void Scene::destroyNow(SceneObject& i_Object)

@@ -3,6 +3,7 @@
 #include "engine/scene/Scene.h"
 
 #include <array>
+#include <atomic>
 
 namespace engine {
 
@@ -36,6 +37,7 @@ SceneObject::SceneObject(Scene& i_Scene, std::string i_Name)
     transform->m_Created = true;
     m_Transform = transform.get();
     m_Components.push_back(std::move(transform));
+    restamp();
 }
 
 SceneObject::~SceneObject() = default;
@@ -70,7 +72,15 @@ void SceneObject::attach(std::unique_ptr<Component> i_Component)
     Component& component = *i_Component;
     component.m_SceneObject = this;
     m_Components.push_back(std::move(i_Component));
+    restamp();
     m_Scene->onComponentAttached(component);
+}
+
+void SceneObject::restamp()
+{
+    // Objects may be built on a loading thread.
+    static std::atomic<std::uint64_t> s_Next{1};
+    m_ComponentsStamp = s_Next.fetch_add(1, std::memory_order_relaxed);
 }
 
 const SceneObject* SceneObject::parentObject() const

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -132,12 +133,17 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& GetAllComponents() const { return m_Components; }
+    // Changes whenever a component is added to this object or removed from
+    // it, and is never the same for two objects: a walk that keeps what it
+    // found on an object (the user interface) knows it still holds.
+    std::uint64_t GetComponentsStamp() const { return m_ComponentsStamp; }
 
 private:
     friend class Scene;
     friend class Transform;
 
     void attach(std::unique_ptr<Component> i_Component);
+    void restamp();
     const SceneObject* parentObject() const;
 
     template <class T>
@@ -162,6 +168,7 @@ private:
     bool m_DestroyQueued = false; // Destroy was called, or its teardown has begun
     bool m_TearingDown = false;   // being disabled and destroyed right now
     std::size_t m_SceneSlot = 0;
+    std::uint64_t m_ComponentsStamp = 0;
 };
 
 template <class T>

@@ -53,11 +53,13 @@ const std::vector<UserInterface::Element>& UserInterface::Refresh()
     top.placement.rect.max = m_ScreenSize;
     m_Screen = top.placement;
     // In the scene's root order, so the hierarchy order is the same as a walk of everything.
+    m_PartsVisited = 0;
     for (const Transform* root : m_Scene.GetRoots()) {
         if (std::binary_search(m_Holders.begin(), m_Holders.end(), root)) {
             visit(*root, top);
         }
     }
+    m_Parts.resize(m_PartsVisited);
     std::sort(m_Elements.begin(), m_Elements.end(), [](const Element& i_A, const Element& i_B) {
         if (i_A.layerOrder != i_B.layerOrder) {
             return i_A.layerOrder < i_B.layerOrder;
@@ -70,21 +72,47 @@ const std::vector<UserInterface::Element>& UserInterface::Refresh()
     return m_Elements;
 }
 
+const UserInterface::Parts& UserInterface::partsOf(const SceneObject& i_Object)
+{
+    const std::size_t at = m_PartsVisited++;
+    if (at == m_Parts.size()) {
+        m_Parts.emplace_back();
+    }
+    Parts& parts = m_Parts[at];
+    // The same object as at this point of the last walk, with the same
+    // components: what was found holds, unless a component found is to be
+    // destroyed (GetComponent passes over those).
+    const auto going = [](const Component* i_Component) { return i_Component && i_Component->IsDestroying(); };
+    if (parts.object == &i_Object && parts.stamp == i_Object.GetComponentsStamp() && !going(parts.group) &&
+        !going(parts.rect) && !going(parts.canvas) && !going(parts.graphic) && !going(parts.mask)) {
+        return parts;
+    }
+    parts = {&i_Object,
+             i_Object.GetComponentsStamp(),
+             i_Object.GetComponent<CanvasGroup>(),
+             i_Object.GetComponent<RectTransform>(),
+             i_Object.GetComponent<Canvas>(),
+             i_Object.GetComponent<Graphic>(),
+             i_Object.GetComponent<RectMask>()};
+    return parts;
+}
+
 void UserInterface::visit(const Transform& i_Transform, const Inherited& i_Parent)
 {
     const SceneObject& object = i_Transform.GetSceneObject();
     if (!object.IsActiveSelf()) {
         return;
     }
+    // Copied: the list may grow while the children are visited.
+    const Parts parts = partsOf(object);
     Inherited own = i_Parent;
     // Groups work through objects without a rectangle too.
-    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group && group->IsActiveAndEnabled()) {
+    if (const CanvasGroup* group = parts.group; group && group->IsActiveAndEnabled()) {
         own.alpha *= group->alpha;
         own.blocksRaycasts = own.blocksRaycasts && group->blocksRaycasts;
         own.interactable = own.interactable && group->interactable;
     }
-    const RectTransform* rect = object.GetComponent<RectTransform>();
-    if (rect) {
+    if (const RectTransform* rect = parts.rect) {
         own.placement = rect->PlaceIn(i_Parent.placed ? i_Parent.placement : m_Screen);
         own.placed = true;
         const Quaternion& rotation = i_Transform.GetLocalRotation();
@@ -92,11 +120,11 @@ void UserInterface::visit(const Transform& i_Transform, const Inherited& i_Paren
             const Vector2 pivotPoint = own.placement.rect.min + own.placement.rect.Size() * rect->pivot;
             own.turn = own.turn.About(pivotPoint, glm::roll(rotation));
         }
-        if (const Canvas* canvas = object.GetComponent<Canvas>(); canvas && canvas->IsActiveAndEnabled() &&
+        if (const Canvas* canvas = parts.canvas; canvas && canvas->IsActiveAndEnabled() &&
                                                                   (canvas->overrideSorting || !i_Parent.placed)) {
             own.layerOrder = canvas->sortingOrder;
         }
-        if (Graphic* graphic = object.GetComponent<Graphic>(); graphic && graphic->IsActiveAndEnabled()) {
+        if (Graphic* graphic = parts.graphic; graphic && graphic->IsActiveAndEnabled()) {
             Element element;
             element.graphic = graphic;
             element.rect = own.placement.rect;
@@ -113,7 +141,7 @@ void UserInterface::visit(const Transform& i_Transform, const Inherited& i_Paren
             m_Elements.push_back(element);
         }
         // The mask clips the children, not its own graphic.
-        if (const RectMask* mask = object.GetComponent<RectMask>(); mask && mask->IsActiveAndEnabled()) {
+        if (const RectMask* mask = parts.mask; mask && mask->IsActiveAndEnabled()) {
             own.clip = own.clipped ? own.clip.Intersection(own.placement.rect) : own.placement.rect;
             own.clipped = true;
         }

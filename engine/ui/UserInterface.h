@@ -11,8 +11,12 @@
 
 namespace engine {
 
+class Canvas;
+class CanvasGroup;
 class Graphic;
+class RectMask;
 class Scene;
+class SceneObject;
 class Transform;
 
 // Places, orders and draws a scene's user interface (one per scene, as the
@@ -82,12 +86,28 @@ private:
         RectTransform::Rect clip;
         int layerOrder = 0;
     };
+    // The user-interface components of an object (the first of each kind,
+    // as GetComponent finds them), kept from one refresh to the next in the
+    // order the walk met the objects: a dynamic_cast per component and kind
+    // at every visit was most of a refresh.
+    struct Parts {
+        const SceneObject* object = nullptr;
+        std::uint64_t stamp = 0; // the object's components stamp when found
+        const CanvasGroup* group = nullptr;
+        const RectTransform* rect = nullptr;
+        const Canvas* canvas = nullptr;
+        Graphic* graphic = nullptr;
+        const RectMask* mask = nullptr;
+    };
+    const Parts& partsOf(const SceneObject& i_Object);
     void visit(const Transform& i_Transform, const Inherited& i_Parent);
     bool hits(const Element& i_Element, const Vector2& i_ScreenPosition) const;
 
     std::vector<Element> m_Elements;
     std::vector<Graphic*> m_Graphics;        // enabled, in the order they were enabled
     std::vector<const Transform*> m_Holders; // the roots above them, sorted, during a refresh
+    std::vector<Parts> m_Parts;              // of the objects the latest walk visited, in its order
+    std::size_t m_PartsVisited = 0;          // during a walk
     RectTransform::Placement m_Screen;
     Vector2 m_ScreenSize{1.0f};
     Scene& m_Scene;
