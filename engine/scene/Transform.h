@@ -106,13 +106,15 @@ private:
 
     enum : std::uint8_t { kWorldCached = 1, kInverseCached = 2, kRotationCached = 4, kInverseRotationCached = 8 };
 
-    mutable std::uint8_t m_Cached = 0; // beside the local values, which every change writes
+    // What every placement reads and writes, together (40 bytes, so mostly
+    // one cache line): the parent, the cache flags and the local values.
+    Transform* m_Parent = nullptr;
+    mutable std::uint8_t m_Cached = 0;
     bool m_Upright = false;
-    Vector3 m_UprightOffset{0.0f};
     Vector3 m_LocalPosition{0.0f};
     Quaternion m_LocalRotation{1.0f, 0.0f, 0.0f, 0.0f};
     Vector3 m_LocalScale{1.0f};
-    Transform* m_Parent = nullptr;
+    Vector3 m_UprightOffset{0.0f};
     std::vector<Transform*> m_Children;
     mutable Quaternion m_WorldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable Quaternion m_InverseWorldRotation{1.0f, 0.0f, 0.0f, 0.0f};

@@ -56,13 +56,13 @@ inline Vector3 unitTangent(const Vector3& i_Derivative)
 Vector3 Spline::Segment::Position(float i_U) const
 {
     const Weights w = positionWeights(i_U);
-    return w.p0 * p0 + w.m0 * m0 + w.p1 * p1 + w.m1 * m1;
+    return {combine(w, x.p0, x.m0, x.p1, x.m1), combine(w, y.p0, y.m0, y.p1, y.m1), combine(w, z.p0, z.m0, z.p1, z.m1)};
 }
 
 Vector3 Spline::Segment::Derivative(float i_U) const
 {
     const Weights w = derivativeWeights(i_U);
-    return w.p0 * p0 + w.m0 * m0 + w.p1 * p1 + w.m1 * m1;
+    return {combine(w, x.p0, x.m0, x.p1, x.m1), combine(w, y.p0, y.m0, y.p1, y.m1), combine(w, z.p0, z.m0, z.p1, z.m1)};
 }
 
 Spline::Spline(std::vector<SplineKnot> i_Knots, bool i_Closed, const Vector3& i_Up)
@@ -91,13 +91,17 @@ Spline::Spline(std::vector<SplineKnot> i_Knots, bool i_Closed, const Vector3& i_
     const std::size_t segments = m_Closed ? count : count - 1;
     for (std::size_t i = 0; i < segments; ++i) {
         const std::size_t next = (i + 1) % count;
-        m_Segments.push_back({m_Knots[i].position, tangents[i], m_Knots[next].position, tangents[next]});
+        const Vector3& p0 = m_Knots[i].position;
+        const Vector3& p1 = m_Knots[next].position;
+        const Vector3& m0 = tangents[i];
+        const Vector3& m1 = tangents[next];
+        m_Segments.push_back({{p0.x, m0.x, p1.x, m1.x}, {p0.y, m0.y, p1.y, m1.y}, {p0.z, m0.z, p1.z, m1.z}});
     }
     m_Distances.reserve(segments * kSamplesPerSegment + 1);
     m_Distances.push_back(0.0f);
     double total = 0.0;
     for (const auto& segment : m_Segments) {
-        Vector3 previous = segment.p0;
+        Vector3 previous = segment.Start();
         for (std::size_t j = 1; j <= kSamplesPerSegment; ++j) {
             const Vector3 current = segment.Position(float(j) / float(kSamplesPerSegment));
             total += glm::length(current - previous);
@@ -192,24 +196,17 @@ bool Spline::Evaluate(SplineBatch& io_Batch) const
     std::fill(io_Batch.t.begin() + std::ptrdiff_t(count), io_Batch.t.begin() + std::ptrdiff_t(padded), 0.0f);
 
     // The look-up walks and fetches from tables, one sample at a time; what
-    // it finds is laid out for the arithmetic after it.
-    struct Coordinates {
-        std::array<float, SplineBatch::kCapacity> x, y, z;
-        void Set(std::size_t i_Index, const Vector3& i_Value)
-        {
-            x[i_Index] = i_Value.x;
-            y[i_Index] = i_Value.y;
-            z[i_Index] = i_Value.z;
-        }
-    };
+    // it finds is laid out for the arithmetic after it. Each segment is
+    // copied whole, three rows of four, and the arithmetic reads the rows
+    // apart again four samples at a time.
     struct Found {
         std::array<float, SplineBatch::kCapacity> index, offset, span;
-        Coordinates p0, m0, p1, m1;
+        std::array<Row, SplineBatch::kCapacity> x, y, z;
         // The segment's coordinates summed with the weights, at sample i.
         Vector3 Combine(const Weights& i_Weights, std::size_t i) const
         {
-            return {combine(i_Weights, p0.x[i], m0.x[i], p1.x[i], m1.x[i]), combine(i_Weights, p0.y[i], m0.y[i], p1.y[i], m1.y[i]),
-                    combine(i_Weights, p0.z[i], m0.z[i], p1.z[i], m1.z[i])};
+            return {combine(i_Weights, x[i].p0, x[i].m0, x[i].p1, x[i].m1), combine(i_Weights, y[i].p0, y[i].m0, y[i].p1, y[i].m1),
+                    combine(i_Weights, z[i].p0, z[i].m0, z[i].p1, z[i].m1)};
         }
     } found;
     // First only the samples, in a short loop, so the look-ups of many
@@ -225,10 +222,9 @@ bool Spline::Evaluate(SplineBatch& io_Batch) const
         found.index[i] = float(sample % kSamplesPerSegment);
         found.offset[i] -= m_Distances[sample];
         found.span[i] = m_Distances[sample + 1] - m_Distances[sample];
-        found.p0.Set(i, segment.p0);
-        found.m0.Set(i, segment.m0);
-        found.p1.Set(i, segment.p1);
-        found.m1.Set(i, segment.m1);
+        found.x[i] = segment.x;
+        found.y[i] = segment.y;
+        found.z[i] = segment.z;
     }
     for (std::size_t i = 0; i < padded; ++i) {
         const float u = segmentParameter(found.index[i], found.offset[i], found.span[i]);

@@ -57,8 +57,14 @@ public:
     static constexpr std::size_t kSamplesPerSegment = 64;
 
 private:
+    // The Hermite coefficients of one coordinate: the two ends' values and
+    // their tangents, side by side, so they are read in one aligned load.
+    struct alignas(16) Row {
+        float p0, m0, p1, m1;
+    };
     struct Segment {
-        Vector3 p0, m0, p1, m1;
+        Row x, y, z;
+        Vector3 Start() const { return {x.p0, y.p0, z.p0}; }
         Vector3 Position(float i_U) const;
         Vector3 Derivative(float i_U) const;
     };

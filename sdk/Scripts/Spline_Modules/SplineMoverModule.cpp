@@ -227,25 +227,23 @@ void SplineMoverModule::updatePositions()
     // change the list (hence the index check).
     Placements placements;
     std::size_t count = 0; // in a register, while the batch fills
+    double behind = std::numeric_limits<double>::quiet_NaN(); // the new place of the ball behind; none for the rearmost
     for (std::size_t i = m_ObjectLinks.size(); i-- > 0;) {
         if (i >= m_ObjectLinks.size()) {
             continue;
         }
         SceneObjectLink& link = m_ObjectLinks[i];
-        double shift = forward;
-        double limit = 1.0;
-        if (i + 1 < m_ObjectLinks.size()) {
-            const double behind = m_ObjectLinks[i + 1].GetPathPosition();
-            if (link.GetPathPosition() - behind > spacing) {
-                shift = -reverse;
-                limit = std::clamp(behind + spacing, 0.0, 1.0);
-            }
-        }
+        const double current = link.GetPathPosition();
+        // Without a ball behind the comparison is false.
+        const bool rollsBack = current - behind > spacing;
+        const double shift = rollsBack ? -reverse : forward;
         if (!(shift > 0.0 || shift < 0.0)) {
+            behind = current;
             continue;
         }
-        const double pathPosition = shifted(link.GetPathPosition(), shift, limit);
+        const double pathPosition = shifted(current, shift, rollsBack ? std::clamp(behind + spacing, 0.0, 1.0) : 1.0);
         link.SetPathPositionWithoutEvaluation(pathPosition);
+        behind = pathPosition;
         placements.links[count] = i;
         placements.samples.t[count++] = static_cast<float>(pathPosition);
         const bool atEnd = isAtEnd(pathPosition);
@@ -255,6 +253,7 @@ void SplineMoverModule::updatePositions()
         }
         if (atEnd) {
             reachEnd(link);
+            behind = i < m_ObjectLinks.size() ? m_ObjectLinks[i].GetPathPosition() : std::numeric_limits<double>::quiet_NaN();
         }
     }
     placements.samples.count = count;

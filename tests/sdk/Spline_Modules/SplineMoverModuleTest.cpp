@@ -12,6 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -349,6 +353,67 @@ TEST_F(SplineMover, BallLeavingDuringAShuffleIsSkipped)
     EXPECT_EQ(leaderAtCompletion, 40.0);
     EXPECT_TRUE(StepsOf(balls[1]) && StepsOf(balls[3]));
 }
+
+// Each ball sits exactly (to the bit) where the spline and the look rotation
+// put its path position, one ball at a time, however the frame placed them:
+// chains longer than one batch, holes rolling back, balls waiting below the
+// start, a destroyed ball left in the list, the leader reaching the end, on
+// a flat track (turns about z) and a raised one (full look rotations).
+struct TrackCase {
+    const char* name;
+    float rise; // z of every other knot
+};
+
+// A value's bits, so equal means equal to the bit (signs of zero too).
+template <class T>
+std::array<std::uint32_t, sizeof(T) / 4> bits(const T& i_Value)
+{
+    return std::bit_cast<std::array<std::uint32_t, sizeof(T) / 4>>(i_Value);
+}
+
+class SplineMoverPlacesLikeOneByOne : public testsupport::EngineTest, public ::testing::WithParamInterface<TrackCase> {};
+
+TEST_P(SplineMoverPlacesLikeOneByOne, EveryBallAfterEachFrame)
+{
+    std::vector<engine::SplineKnot> knots;
+    for (int i = 0; i <= 40; ++i) {
+        const float z = i % 2 == 1 ? GetParam().rise : 0.0f;
+        knots.push_back({{3.0f * float(i), 4.0f * std::sin(0.7f * float(i)), z}, std::nullopt});
+    }
+    testsupport::TrackRig rig{Engine(), std::move(knots)};
+    rig.forwardSpeed.m_Value = 5.0f;
+    rig.reverseSpeed.m_Value = 7.0f;
+    const engine::Spline spline = rig.container->GetSpline();
+    std::vector<engine::Ref<engine::SceneObject>> balls;
+    double place = 0.999;
+    for (int i = 0; i < 330; ++i) {
+        balls.push_back(Scene().CreateObject("ball"));
+        rig.mover->InsertObject(balls.back(), place);
+        // Two gaps a little wide: each closes in a frame.
+        place -= rig.mover->GetSpacing() * (i == 20 || i == 90 ? 1.3 : 1.0);
+    }
+    Scene().Destroy(*balls[150]);
+    for (int frame = 0; frame < 10; ++frame) {
+        StepSeconds(0.05f);
+        for (const auto& ball : balls) {
+            const auto pathPosition = rig.PathPosition(ball);
+            if (!ball || !pathPosition) {
+                continue;
+            }
+            engine::Vector3 position, tangent, up;
+            spline.Evaluate(static_cast<float>(*pathPosition), position, tangent, up);
+            const engine::Quaternion rotation = engine::math::LookRotation(-up, tangent);
+            const engine::Transform& transform = ball->GetTransform();
+            ASSERT_EQ(bits(transform.GetLocalPosition()), bits(position)) << "frame " << frame << " at " << *pathPosition;
+            ASSERT_EQ(bits(transform.GetLocalRotation()), bits(rotation)) << "frame " << frame << " at " << *pathPosition;
+        }
+    }
+    EXPECT_FALSE(balls[0]) << "the leader reached the end";
+}
+
+INSTANTIATE_TEST_SUITE_P(Tracks, SplineMoverPlacesLikeOneByOne,
+                         ::testing::Values(TrackCase{"Flat", 0.0f}, TrackCase{"Raised", 1.5f}),
+                         [](const auto& i_Info) { return std::string(i_Info.param.name); });
 
 } // namespace
 } // namespace QuillfenSDK
