@@ -1,4 +1,5 @@
 #include "bench/content/FirstLevel.h"
+#include "bench/support/OffscreenFrame.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 
@@ -35,12 +36,7 @@ void BM_FirstLevelRender(benchmark::State& state)
     BrindleLink::Bench::FirstLevel level(0);
     engine::Engine& game = level.game;
     auto& system = game.GetSystem<engine::RenderSystem>();
-    const auto rasterizer =
-        state.range(0) == 0 ? engine::RenderDevice::eRasterizer::Software : engine::RenderDevice::eRasterizer::Accelerated;
-    try {
-        system.Attach(game, engine::RenderDevice::CreateOffscreen(kWidth, kHeight, rasterizer), {0, 0, kWidth, kHeight});
-    } catch (const engine::SdlError& e) {
-        state.SkipWithError(e.what());
+    if (!benchsupport::AttachOffscreenFrame(state, game, kWidth, kHeight, state.range(0) == 1)) {
         return;
     }
     system.GetDevice()->SetDirectDrawing(state.range(2) == 1);
