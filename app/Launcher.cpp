@@ -122,14 +122,15 @@ private:
     std::filesystem::path m_Path;
 };
 
-// A screenshot being written while the game shuts down (its file is
-// finished before the launch ends).
-struct PendingScreenshot {
+} // namespace
+
+struct Launcher::PendingScreenshot {
     std::future<void> written;
     std::string message;
 };
 
-int play(const CommandLineOptions& i_Options, std::ostream& o_Output, std::ostream& o_Errors, PendingScreenshot& o_Screenshot)
+int Launcher::play(const CommandLineOptions& i_Options, std::ostream& o_Output, std::ostream& o_Errors,
+                   PendingScreenshot& o_Screenshot)
 {
     CommandLineOptions options = i_Options;
     // Only a recording names the content it was made with.
@@ -385,8 +386,6 @@ int play(const CommandLineOptions& i_Options, std::ostream& o_Output, std::ostre
     }
     return status;
 }
-
-} // namespace
 
 int Launcher::Run(const CommandLineOptions& i_Options, std::ostream& o_Output, std::ostream& o_Errors)
 {

@@ -43,7 +43,7 @@ function(brindle_web_link_options)
     # are let through.
     -sASYNCIFY -sASYNCIFY_IGNORE_INDIRECT=1 -sASYNCIFY_STACK_SIZE=65536
     "SHELL:-sASYNCIFY_IMPORTS=['invoke_*']"
-    "SHELL:-sASYNCIFY_ONLY=['main','BrindleLink::App::Launcher::Run(*)','engine::Run(*)','dynCall_*']"
+    "SHELL:-sASYNCIFY_ONLY=['main','BrindleLink::App::Launcher::Run(*)','BrindleLink::App::Launcher::play(*)','engine::Run(*)','dynCall_*']"
     "SHELL:-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS']"
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/pre.js"
     "SHELL:--js-library ${PROJECT_SOURCE_DIR}/web/library.js"
