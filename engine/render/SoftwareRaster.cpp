@@ -783,12 +783,12 @@ bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i
     const Rate vRate = Rate::Of(vAlong, e.area);
     const bool upright = vAlong == 0 && e.b[0] * su[0] + e.b[1] * su[1] == 0 && e.width <= kMostColumns;
     const Colours colours(c, uniform, e);
-    // i_TexelsOf(lo, w0, w1): the texels of the row from pixel lo, of weights w.
+    // i_TexelsOf(y, lo, w0, w1): the texels of row y from pixel lo, of weights w.
     const auto draw = [&](auto&& i_TexelsOf) {
         withColourLanes(colours, [&](auto* i_Kind) {
             using Colour = std::remove_pointer_t<decltype(i_Kind)>;
             walk(e, [&](int y, std::int64_t lo, std::int64_t hi, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
-                auto texels = i_TexelsOf(lo, w0, w1);
+                auto texels = i_TexelsOf(y, lo, w0, w1);
                 Colour k(colours, w0, w1, w2);
                 std::uint32_t* out = boxRow(surface, e, y, lo, hi);
                 eachQuad(out, lo, hi, surface.w - e.left, [&](Words i_Pixels, int n) __attribute__((always_inline)) {
@@ -821,14 +821,19 @@ bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i
         }
         std::fill(offsets + e.width, offsets + e.width + 3, offsets[e.width - 1]);
         const std::size_t rowBytes = static_cast<std::size_t>(i_Texture.width) * 4;
-        draw([&](std::int64_t lo, std::int64_t w0, std::int64_t w1) {
-            const std::int64_t v = Quotient::At(vAt(w0, w1), vRate).q;
-            return ColumnTexels{i_Texture.data + static_cast<std::size_t>(v) * rowBytes, offsets + lo};
+        // v only changes down the rows: stepped to each row drawn.
+        Quotient v = Quotient::At(vAt(e.row[0], e.row[1]), Rate::Of(e.b[0] * sv[0] + e.b[1] * sv[1], e.area));
+        int vRow = 0;
+        draw([&](int y, std::int64_t lo, std::int64_t, std::int64_t) {
+            for (; vRow < y; ++vRow) {
+                v.step();
+            }
+            return ColumnTexels{i_Texture.data + static_cast<std::size_t>(v.q) * rowBytes, offsets + lo};
         });
     } else {
         const Rate uFour = uRate.Times(4);
         const Rate vFour = vRate.Times(4);
-        draw([&](std::int64_t, std::int64_t w0, std::int64_t w1) {
+        draw([&](int, std::int64_t, std::int64_t w0, std::int64_t w1) {
             return SteppedTexels{i_Texture, QuotientLanes(Quotient::At(uAt(w0, w1), uRate), uFour),
                                  QuotientLanes(Quotient::At(vAt(w0, w1), vRate), vFour)};
         });
