@@ -208,17 +208,20 @@ void RenderBatch::drawDirect(SDL_Surface& io_Surface)
     // the next piece is drawn here (synced: nothing of SDL's waits).
     m_Delegated.clear();
     bool synced = false;
+    const auto sync = [&] {
+        if (!synced) {
+            submit(m_Delegated);
+            m_Delegated.clear();
+            SDL_RenderFlush(renderer);
+            synced = true;
+        }
+    };
     const auto at = [&](int i_Index) -> const SDL_Vertex& { return m_Vertices[static_cast<std::size_t>(i_Index)]; };
-    raster::ForEachPiece(m_Vertices, m_Indices, [&](const raster::Piece& i_Piece) {
+    const auto draw = [&](const raster::Piece& i_Piece) {
         const int* corner = &m_Indices[i_Piece.first];
         const bool triangle = i_Piece.count == 3;
         if (triangle ? triangles : rectangles) {
-            if (!synced) {
-                submit(m_Delegated);
-                m_Delegated.clear();
-                SDL_RenderFlush(renderer);
-                synced = true;
-            }
+            sync();
             const bool drawn =
                 !triangle ? raster::CopyRectangle(target, pixels, at(i_Piece.topLeft), at(i_Piece.bottomRight))
                 : m_Texture ? raster::DrawTriangle(target, pixels, blend, at(corner[0]), at(corner[1]), at(corner[2]))
@@ -229,6 +232,21 @@ void RenderBatch::drawDirect(SDL_Surface& io_Surface)
         }
         m_Delegated.insert(m_Delegated.end(), corner, corner + i_Piece.count);
         synced = false;
+    };
+    raster::ForEachPiece(m_Vertices, m_Indices, [&](const raster::Piece& i_Piece) {
+        if (i_Piece.count == 3 || i_Piece.topLeft >= 0) {
+            draw(i_Piece);
+            return;
+        }
+        // Two triangles in a row: one span a row when they halve a sprite's quad.
+        if (m_Texture && triangles) {
+            sync();
+            if (raster::DrawQuad(target, pixels, blend, m_Vertices, &m_Indices[i_Piece.first])) {
+                return;
+            }
+        }
+        draw({i_Piece.first, 3});
+        draw({i_Piece.first + 3, 3});
     });
     submit(m_Delegated);
 }

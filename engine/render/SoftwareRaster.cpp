@@ -239,12 +239,20 @@ bool setUp(const SDL_Point* d, const SDL_Rect& i_Clip, Edges& o_Edges)
 }
 
 // Calls i_Span(y, first x, last x, w0, w1, w2) for each row's run of inside
-// pixels, x and y within the box, the w at the first pixel.
+// pixels, x and y within the box, the w at the first pixel; i_WholeRows:
+// every row of the box whole (what two triangles that halve the box cover).
 template <typename F>
-void walk(Edges& io_Edges, F&& i_Span)
+void walk(Edges& io_Edges, F&& i_Span, bool i_WholeRows = false)
 {
     Edges& e = io_Edges;
     for (int y = 0; y < e.height; ++y) {
+        if (i_WholeRows) {
+            i_Span(y, 0, e.width - 1, e.row[0], e.row[1], e.row[2]);
+            for (int k = 0; k < 3; ++k) {
+                e.row[k] += e.b[k];
+            }
+            continue;
+        }
         // Inside an edge: x * a >= -(row + bias), so x >= -floor((row + bias) / a) for a > 0,
         // x <= floor((row + bias) / -a) for a < 0.
         std::int64_t lo = 0;
@@ -715,8 +723,11 @@ bool CanDrawInto(const SDL_Surface& i_Surface)
            f.format != SDL_PIXELFORMAT_ARGB2101010 && !SDL_MUSTLOCK(&i_Surface);
 }
 
-bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i_Blend, const SDL_Vertex& i_V0,
-                  const SDL_Vertex& i_V1, const SDL_Vertex& i_V2)
+namespace {
+// A textured triangle, or with i_WholeBox (only for an upright mapping) the
+// whole of its box.
+bool drawTextured(const Target& i_Target, const TexturePixels& i_Texture, bool i_Blend, const SDL_Vertex& i_V0,
+                  const SDL_Vertex& i_V1, const SDL_Vertex& i_V2, bool i_WholeBox)
 {
     const SDL_Vertex* vertex[3] = {&i_V0, &i_V1, &i_V2};
     SDL_Point d[3];
@@ -782,6 +793,9 @@ bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i
     const Rate uRate = Rate::Of(uAlong, e.area);
     const Rate vRate = Rate::Of(vAlong, e.area);
     const bool upright = vAlong == 0 && e.b[0] * su[0] + e.b[1] * su[1] == 0 && e.width <= kMostColumns;
+    if (i_WholeBox && !upright) {
+        return false;
+    }
     const Colours colours(c, uniform, e);
     // i_TexelsOf(y, lo, w0, w1): the texels of row y from pixel lo, of weights w.
     const auto draw = [&](auto&& i_TexelsOf) {
@@ -808,7 +822,7 @@ bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i
                     return rgba ? blendGeneral(source, i_Pixels)
                                 : fromRgba(blendGeneral(source, toRgba(i_Pixels, layout)), layout);
                 });
-            });
+            }, i_WholeBox);
         });
     };
     if (upright) {
@@ -839,6 +853,72 @@ bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i
         });
     }
     return true;
+}
+
+// Whether the corners i_Corners[0..5] are two triangles that halve an
+// upright rectangle along a diagonal, wound alike, of one colour, with
+// texture coordinates that follow its sides (a sprite's quad).
+bool uprightQuad(std::span<const SDL_Vertex> i_Vertices, const int* i_Corners)
+{
+    const auto at = [&](int i_K) -> const SDL_Vertex& { return i_Vertices[static_cast<std::size_t>(i_Corners[i_K])]; };
+    float x[2] = {at(0).position.x, at(0).position.x};
+    float y[2] = {at(0).position.y, at(0).position.y};
+    for (int k = 1; k < 6; ++k) {
+        x[1] = at(k).position.x != x[0] ? at(k).position.x : x[1];
+        y[1] = at(k).position.y != y[0] ? at(k).position.y : y[1];
+    }
+    if (x[0] == x[1] || y[0] == y[1]) {
+        return false;
+    }
+    // Corner k of the rectangle: bit 2 * (its y) + (its x); the corners of
+    // one x share u, those of one y share v.
+    SDL_FPoint uv[4]{};
+    int seen[2] = {0, 0};
+    float wound[2]{};
+    for (int k = 0; k < 6; ++k) {
+        const SDL_Vertex& corner = at(k);
+        const int ix = corner.position.x == x[0] ? 0 : 1;
+        const int iy = corner.position.y == y[0] ? 0 : 1;
+        if (corner.position.x != x[ix] || corner.position.y != y[iy] || !sameColour(corner.color, at(0).color)) {
+            return false;
+        }
+        uv[ix].x = corner.tex_coord.x;
+        uv[iy].y = corner.tex_coord.y;
+        seen[k / 3] |= 1 << (2 * iy + ix);
+    }
+    for (int k = 0; k < 6; ++k) {
+        const SDL_Vertex& corner = at(k);
+        if (corner.tex_coord.x != uv[corner.position.x == x[0] ? 0 : 1].x ||
+            corner.tex_coord.y != uv[corner.position.y == y[0] ? 0 : 1].y) {
+            return false;
+        }
+    }
+    for (int t = 0; t < 2; ++t) {
+        const SDL_FPoint& a = at(3 * t).position;
+        const SDL_FPoint& b = at(3 * t + 1).position;
+        const SDL_FPoint& c = at(3 * t + 2).position;
+        wound[t] = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    }
+    // Each has three corners, and they lack opposite ones.
+    const int lacking = (15 & ~seen[0]) | (15 & ~seen[1]);
+    return __builtin_popcount(static_cast<unsigned>(seen[0])) == 3 && __builtin_popcount(static_cast<unsigned>(seen[1])) == 3 &&
+           (lacking == 0b1001 || lacking == 0b0110) && (wound[0] > 0.0f) == (wound[1] > 0.0f);
+}
+} // namespace
+
+bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i_Blend, const SDL_Vertex& i_V0,
+                  const SDL_Vertex& i_V1, const SDL_Vertex& i_V2)
+{
+    return drawTextured(i_Target, i_Texture, i_Blend, i_V0, i_V1, i_V2, false);
+}
+
+bool DrawQuad(const Target& i_Target, const TexturePixels& i_Texture, bool i_Blend,
+              std::span<const SDL_Vertex> i_Vertices, const int* i_Corners)
+{
+    // The two triangles give one mapping (the same corners' texels over the
+    // same area) and, by the top-left rule, each pixel of the box once.
+    const auto at = [&](int i_K) -> const SDL_Vertex& { return i_Vertices[static_cast<std::size_t>(i_Corners[i_K])]; };
+    return uprightQuad(i_Vertices, i_Corners) && drawTextured(i_Target, i_Texture, i_Blend, at(0), at(1), at(2), true);
 }
 
 bool FillTriangle(const Target& i_Target, const SDL_Vertex& i_V0, const SDL_Vertex& i_V1, const SDL_Vertex& i_V2)
@@ -981,18 +1061,23 @@ bool CopyRectangle(const Target& i_Target, const TexturePixels& i_Texture, const
     return true;
 }
 
+bool ShareEdge(const int* i_First, const int* i_Second)
+{
+    int shared = 0;
+    for (int j = 0; j < 3; ++j) {
+        const int p = i_First[j];
+        shared += p == i_Second[0] || p == i_Second[1] || p == i_Second[2] ? 1 : 0;
+    }
+    return shared == 2;
+}
+
 bool FormRectangle(std::span<const SDL_Vertex> i_Vertices, const int* i_Previous, const int* i_Current,
                    int& o_TopLeft, int& o_BottomRight)
 {
     const int k0 = i_Current[0];
     const int k1 = i_Current[1];
     const int k2 = i_Current[2];
-    int shared = 0;
-    for (int j = 0; j < 3; ++j) {
-        const int p = i_Previous[j];
-        shared += p == k0 || p == k1 || p == k2 ? 1 : 0;
-    }
-    if (shared != 2) {
+    if (!ShareEdge(i_Previous, i_Current)) {
         return false;
     }
     const auto x = [&](int i_K) { return i_Vertices[static_cast<std::size_t>(i_K)].position.x; };

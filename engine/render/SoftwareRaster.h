@@ -45,6 +45,12 @@ bool CanDrawInto(const SDL_Surface& i_Surface);
 // A textured triangle, blended (i_Blend) or not.
 bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i_Blend, const SDL_Vertex& i_V0,
                   const SDL_Vertex& i_V1, const SDL_Vertex& i_V2);
+// Two textured triangles, i_Vertices[i_Corners[0..2]] and [3..5], when they
+// halve an upright rectangle along a diagonal (a sprite's quad, which SDL
+// draws as two triangles because it does not copy it): drawn as one, the
+// same pixels. False, having drawn nothing, for any other two.
+bool DrawQuad(const Target& i_Target, const TexturePixels& i_Texture, bool i_Blend,
+              std::span<const SDL_Vertex> i_Vertices, const int* i_Corners);
 // A triangle of its corners' colours, blended (into RGBA surfaces).
 bool FillTriangle(const Target& i_Target, const SDL_Vertex& i_V0, const SDL_Vertex& i_V1, const SDL_Vertex& i_V2);
 // A rectangle of a blended texture, which SDL draws as a copy, scaled
@@ -56,7 +62,9 @@ bool CopyRectangle(const Target& i_Target, const TexturePixels& i_Texture, const
 // A piece of a run of indexed triangles as SDL's software renderer takes it:
 // two triangles in a row that make an axis-aligned rectangle of one colour
 // (count 6: SDL copies or fills it, from corner topLeft to bottomRight), or
-// one triangle (count 3).
+// one triangle (count 3). Two triangles in a row that share an edge, which
+// SDL draws one after the other, come as one piece of count 6 without
+// corners (topLeft -1).
 struct Piece {
     std::size_t first = 0; // the first index
     std::size_t count = 3;
@@ -68,6 +76,9 @@ struct Piece {
 // rectangle with it, and its corners.
 bool FormRectangle(std::span<const SDL_Vertex> i_Vertices, const int* i_Previous, const int* i_Current,
                    int& o_TopLeft, int& o_BottomRight);
+
+// Whether two triangles have two corners in common.
+bool ShareEdge(const int* i_First, const int* i_Second);
 
 // Calls i_Piece(const Piece&) for each piece, in order.
 template <typename F>
@@ -83,6 +94,12 @@ void ForEachPiece(std::span<const SDL_Vertex> i_Vertices, std::span<const int> i
         Piece rectangle{held, 6};
         if (FormRectangle(i_Vertices, &i_Indices[held], &i_Indices[at], rectangle.topLeft, rectangle.bottomRight)) {
             i_Piece(rectangle);
+            held = count;
+        } else if (ShareEdge(&i_Indices[held], &i_Indices[at]) &&
+                   !(at + 3 < count && FormRectangle(i_Vertices, &i_Indices[at], &i_Indices[at + 3], rectangle.topLeft,
+                                                     rectangle.bottomRight))) {
+            // Unless the second makes a rectangle with the next (as SDL pairs them).
+            i_Piece(Piece{held, 6});
             held = count;
         } else {
             i_Piece(Piece{held, 3});

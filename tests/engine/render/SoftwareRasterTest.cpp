@@ -117,25 +117,32 @@ void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
     // Halves of upright rectangles (as a sprite's quad is drawn), either
     // diagonal, the texture upright or flipped, scaled up or down, at whole
     // or fractional pixels, some reaching past the surface.
-    const auto upright = [&](int i, SDL_Vertex* o_Corners) {
+    const auto uprightQuad = [&](int i, SDL_Vertex* o_Quad) {
         const float left = i % 2 ? std::floor(x(random)) : x(random);
         const float top = i % 2 ? std::floor(y(random)) : y(random);
         const float w = 1.0f + unit(random) * (i % 3 == 0 ? 80.0f : 20.0f);
         const float h = 1.0f + unit(random) * (i % 3 == 1 ? 70.0f : 20.0f);
         float u[2] = {unit(random), unit(random)};
         float v[2] = {unit(random), unit(random)};
-        const SDL_Vertex quad[4] = {{{left, top}, colour(i % 5), {u[0], v[0]}},
-                                    {{left + w, top}, colour(i % 5), {u[1], v[0]}},
-                                    {{left + w, top + h}, colour(i % 5), {u[1], v[1]}},
-                                    {{left, top + h}, colour(i % 5), {u[0], v[1]}}};
+        o_Quad[0] = {{left, top}, colour(i % 5), {u[0], v[0]}};
+        o_Quad[1] = {{left + w, top}, colour(i % 5), {u[1], v[0]}};
+        o_Quad[2] = {{left + w, top + h}, colour(i % 5), {u[1], v[1]}};
+        o_Quad[3] = {{left, top + h}, colour(i % 5), {u[0], v[1]}};
+        for (int k = 1; k < 4 && i % 5 < 2; ++k) {
+            o_Quad[k].color = o_Quad[0].color;
+        }
+    };
+    const auto upright = [&](int i, SDL_Vertex* o_Corners) {
+        SDL_Vertex quad[4];
+        uprightQuad(i, quad);
         const int corners[4][3] = {{0, 1, 2}, {0, 2, 3}, {3, 0, 1}, {1, 2, 3}};
         for (int k = 0; k < 3; ++k) {
             o_Corners[k] = quad[corners[i / 5 % 4][k]];
-            if (i % 5 < 2) {
-                o_Corners[k].color = quad[0].color;
-            }
         }
     };
+    // Both halves of an upright rectangle split along the diagonal SDL does
+    // not copy, in the orders a sprite's quad comes in, or wound unlike.
+    const int halves[4][6] = {{3, 2, 1, 3, 1, 0}, {0, 1, 3, 1, 2, 3}, {3, 2, 1, 3, 0, 1}, {1, 2, 3, 1, 3, 0}};
     // Rectangles within the surface: of the texture's own size or scaled, at whole or fractional pixels;
     // i_Text: the whole texture at its own size and whole pixels, tinted (seldom white) as text is.
     const auto rectangle = [&](int i, bool i_Text, SDL_Vertex* o_Corners) {
@@ -172,6 +179,7 @@ void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
         bool rectangles;
         bool upright = false;
         bool other = false; // of the texture of another channel order
+        bool quads = false;  // both halves of upright rectangles
     };
     const Kind kinds[] = {{"blended textured triangles", SDL_BLENDMODE_BLEND, true, false},
                           {"opaque textured triangles", SDL_BLENDMODE_NONE, true, false},
@@ -180,7 +188,9 @@ void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
                           {"blended triangles of colour", SDL_BLENDMODE_BLEND, false, false},
                           {"blended texture rectangles", SDL_BLENDMODE_BLEND, true, true},
                           {"blended textured triangles of another order", SDL_BLENDMODE_BLEND, true, false, false, true},
-                          {"blended rectangles of text", SDL_BLENDMODE_BLEND, true, true, false, true}};
+                          {"blended rectangles of text", SDL_BLENDMODE_BLEND, true, true, false, true},
+                          {"blended upright quads", SDL_BLENDMODE_BLEND, true, false, true, false, true},
+                          {"opaque upright quads", SDL_BLENDMODE_NONE, true, false, true, false, true}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     for (const Kind& kind : kinds) {
         if (!i_AllKinds && (!kind.textured || kind.rectangles)) {
@@ -198,8 +208,31 @@ void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
                 rectangle(i, kind.other, corners);
                 SDL_RenderGeometry(renderer, drawnTexture, corners, 4, indices, 6);
                 engine::raster::ForEachPiece(corners, indices, [&](const engine::raster::Piece& i_Piece) {
-                    drawn = i_Piece.count == 6 && engine::raster::CopyRectangle(target, texels, corners[i_Piece.topLeft],
+                    drawn = i_Piece.topLeft >= 0 && engine::raster::CopyRectangle(target, texels, corners[i_Piece.topLeft],
                                                                                corners[i_Piece.bottomRight]);
+                });
+            } else if (kind.quads) {
+                // As a batch draws them: halves of one rectangle drawn as one where they can be.
+                uprightQuad(i, corners);
+                const int* order = halves[i / 5 % 4];
+                SDL_RenderGeometry(renderer, drawnTexture, corners, 4, order, 6);
+                const bool blend = kind.blend == SDL_BLENDMODE_BLEND;
+                const auto one = [&](const int* i_Corners) {
+                    return engine::raster::DrawTriangle(target, texels, blend, corners[i_Corners[0]], corners[i_Corners[1]],
+                                                        corners[i_Corners[2]]);
+                };
+                drawn = true;
+                engine::raster::ForEachPiece(corners, std::span<const int>(order, 6), [&](const engine::raster::Piece& i_Piece) {
+                    const int* first = order + i_Piece.first;
+                    if (i_Piece.count == 3) {
+                        drawn = drawn && one(first);
+                    } else if (i_Piece.topLeft >= 0) {
+                        drawn = drawn && blend &&
+                                engine::raster::CopyRectangle(target, texels, corners[i_Piece.topLeft], corners[i_Piece.bottomRight]);
+                    } else {
+                        drawn = drawn && (engine::raster::DrawQuad(target, texels, blend, corners, first) ||
+                                          (one(first) && one(first + 3)));
+                    }
                 });
             } else {
                 if (kind.upright) {
