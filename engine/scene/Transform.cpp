@@ -46,12 +46,10 @@ const Matrix4& Transform::GetLocalToWorldMatrix() const
     return m_World;
 }
 
-const Matrix4& Transform::worldToLocal() const
+const Matrix4& Transform::cacheWorldToLocal() const
 {
-    if (!(m_Cached & kInverseCached)) {
-        m_WorldInverse = glm::inverse(GetLocalToWorldMatrix());
-        m_Cached |= kInverseCached;
-    }
+    m_WorldInverse = glm::inverse(GetLocalToWorldMatrix());
+    m_Cached |= kInverseCached;
     return m_WorldInverse;
 }
 
@@ -79,12 +77,10 @@ Quaternion Transform::GetRotation() const
     return m_WorldRotation;
 }
 
-const Quaternion& Transform::inverseRotation() const
+const Quaternion& Transform::cacheInverseRotation() const
 {
-    if (!(m_Cached & kInverseRotationCached)) {
-        m_InverseWorldRotation = glm::inverse(GetRotation());
-        m_Cached |= kInverseRotationCached;
-    }
+    m_InverseWorldRotation = glm::inverse(GetRotation());
+    m_Cached |= kInverseRotationCached;
     return m_InverseWorldRotation;
 }
 

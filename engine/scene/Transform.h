@@ -37,7 +37,7 @@ public:
     {
         // Both local values first, then one drop of the caches below.
         if (m_Parent) {
-            m_LocalPosition = Vector3(m_Parent->worldToLocal() * Vector4(i_Position, 1.0f)); // InverseTransformPoint
+            m_LocalPosition = throughMatrix(m_Parent->worldToLocal(), i_Position); // InverseTransformPoint
             m_LocalRotation = m_Parent->inverseRotation() * i_Rotation;
         } else {
             m_LocalPosition = i_Position;
@@ -92,8 +92,20 @@ public:
 private:
     friend class Scene;
     std::vector<Transform*>& siblings() const;
-    const Matrix4& worldToLocal() const;
-    const Quaternion& inverseRotation() const;
+    // The inverses, cached: the look at the cache inline (a mover reads its
+    // balls' parent's for every ball), the work out of line.
+    const Matrix4& worldToLocal() const { return m_Cached & kInverseCached ? m_WorldInverse : cacheWorldToLocal(); }
+    const Quaternion& inverseRotation() const
+    {
+        return m_Cached & kInverseRotationCached ? m_InverseWorldRotation : cacheInverseRotation();
+    }
+    const Matrix4& cacheWorldToLocal() const;
+    const Quaternion& cacheInverseRotation() const;
+    // i_Matrix * (i_Point, 1), summed in the order glm sums it, inline.
+    static Vector3 throughMatrix(const Matrix4& i_Matrix, const Vector3& i_Point)
+    {
+        return Vector3((i_Matrix[0] * i_Point.x + i_Matrix[1] * i_Point.y) + (i_Matrix[2] * i_Point.z + i_Matrix[3] * 1.0f));
+    }
     // Drops the cached world values here and below. A transform with nothing
     // cached has nothing cached below it either, so the walk stops there.
     void invalidate()

@@ -9,6 +9,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -178,6 +179,32 @@ TEST_F(TransformTest, TurnsAboutZInABatchAreTheLookRotationsToTheBit)
         EXPECT_EQ(bits(engine::Quaternion(w[i], 0.0f, 0.0f, z[i])), bits(look)) << engine::ToString(ups[i]);
     }
     EXPECT_EQ(engine::math::LookRotation(engine::math::kForward, {0, 0, 0}), engine::math::kIdentity);
+}
+
+TEST_F(TransformTest, PlacingAChildGivesTheLocalValuesOfSettingPositionThenRotation)
+{
+    // Parents moved, turned, scaled unevenly and nested; the same bits.
+    engine::SceneObject& outer = Scene().CreateObject("outer");
+    outer.GetTransform().SetPosition({-3.5f, 7.25f, 1.0f});
+    outer.GetTransform().SetRotation(engine::math::Euler({10, -20, 33}));
+    outer.GetTransform().SetLocalScale({1.5f, 0.75f, 2.0f});
+    engine::SceneObject& inner = Scene().CreateObject("inner", &outer);
+    inner.GetTransform().SetLocalPosition({0.3f, -2.0f, 0.1f});
+    inner.GetTransform().SetLocalRotation(engine::math::Euler({0, 0, 171}));
+    const auto bits = [](const auto& i_Value) { return std::bit_cast<std::array<std::uint32_t, sizeof(i_Value) / 4>>(i_Value); };
+    for (engine::SceneObject* parent : {&outer, &inner}) {
+        engine::Transform& placed = Scene().CreateObject("placed", parent).GetTransform();
+        engine::Transform& stepwise = Scene().CreateObject("stepwise", parent).GetTransform();
+        for (const auto& [position, degrees] : std::vector<std::pair<engine::Vector3, float>>{
+                 {{0, 0, 0}, 0}, {{12.5f, -0.001f, 3}, 95}, {{-1e4f, 2e3f, -0.5f}, -179.5f}, {{0.1f, 0.2f, 0.3f}, 45}}) {
+            const engine::Quaternion rotation = engine::math::Euler({0, 0, degrees});
+            placed.SetPositionAndRotation(position, rotation);
+            stepwise.SetPosition(position);
+            stepwise.SetRotation(rotation);
+            EXPECT_EQ(bits(placed.GetLocalPosition()), bits(stepwise.GetLocalPosition())) << parent->GetName();
+            EXPECT_EQ(bits(placed.GetLocalRotation()), bits(stepwise.GetLocalRotation())) << parent->GetName();
+        }
+    }
 }
 
 } // namespace
