@@ -513,14 +513,21 @@ void RenderBatch::AddPolyline(std::span<const Vector3> i_Points, std::span<const
         }
         m_Wedges.push_back({i, turn > 0.0f ? -normal(in) : normal(in), turn, origin});
     }
+    // A segment's two triangles have a corner each of their own: SDL's
+    // software renderer fills a pair sharing corners that makes an upright
+    // rectangle as a rectangle, whose edges it rounds apart from its
+    // neighbours', and a straight run of the line showed the background
+    // through a column of pixels between two segments.
     for (std::size_t s = 0; s < segments; ++s) {
         const std::size_t j = (s + 1) % count;
         const auto& q = m_Quads[s];
         const int v = vertex(q[0], m_Colors[s]);
         vertex(q[1], m_Colors[s]);
         vertex(q[2], m_Colors[j]);
+        vertex(q[1], m_Colors[s]);
         vertex(q[3], m_Colors[j]);
-        m_Indices.insert(m_Indices.end(), {v, v + 1, v + 2, v + 1, v + 3, v + 2});
+        vertex(q[2], m_Colors[j]);
+        m_Indices.insert(m_Indices.end(), {v, v + 1, v + 2, v + 3, v + 4, v + 5});
     }
     for (const Wedge& wedge : m_Wedges) {
         addArc(m_Pixels[wedge.point], wedge.from, wedge.angle, m_Colors[wedge.point], wedge.origin);

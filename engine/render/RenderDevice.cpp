@@ -456,6 +456,12 @@ Image RenderDevice::ReadPixels(const SDL_Rect& i_Area) const
                              i_Area.w * static_cast<int>(sizeof(Image::Pixel))) != 0) {
         throw SdlError("cannot read back the frame");
     }
+    // The frame as a display shows it: blending leaves the frame's own alpha
+    // a little under opaque where see-through pieces were drawn, which a
+    // screen ignores but a picture file would not.
+    for (Image::Pixel& pixel : image.GetPixels()) {
+        pixel.a = 255;
+    }
     return image;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "support/OffscreenEngineTest.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -95,6 +96,34 @@ TEST_F(OffscreenRenderTest, SeeThroughLinesAreEvenAtJoinsAndEnds)
     expectNear(at(frame, {0.0f, 1.2f, 0.0f}), blended, "outside of the turn (round wedge)");
     expectNear(at(frame, {-1.5f, -1.0f, 0.0f}), blended, "round end");
     expectNear(at(frame, {0.0f, 1.4f, 0.0f}), kBackground, "beyond the wedge");
+    // A captured frame is opaque, as a display shows it, see-through lines or not.
+    EXPECT_TRUE(std::ranges::all_of(frame.GetPixels(), [](const engine::Image::Pixel& i_Pixel) { return i_Pixel.a == 255; }));
+}
+
+// A straight run sampled at uneven pixel positions, as a track is: each
+// segment is an upright rectangle, and no column between two of them may
+// show the background.
+TEST_F(OffscreenRenderTest, AStraightRunOfSegmentsHasNoGaps)
+{
+    auto& line = Scene().CreateObject("straight").AddComponent<engine::LineRenderer>();
+    std::vector<Vector3> points;
+    for (float x = -2.0f; x <= 2.0f; x += 0.1077f) {
+        points.push_back({x, 0.013f, 0.0f});
+    }
+    line.SetPositions(points);
+    line.SetWidth(0.6f);
+    line.SetColor(kRed);
+
+    const engine::Image frame = renderFrame();
+    const Vector3 from = m_Camera->WorldToScreenPoint(points.front() + Vector3(0.3f, 0.0f, 0.0f));
+    const Vector3 to = m_Camera->WorldToScreenPoint(points.back() - Vector3(0.3f, 0.0f, 0.0f));
+    for (const float offset : {-0.2f, 0.0f, 0.2f}) {
+        const float y = m_Camera->WorldToScreenPoint({0.0f, 0.013f + offset, 0.0f}).y;
+        for (float x = std::ceil(from.x); x < to.x; x += 1.0f) {
+            ASSERT_TRUE(near(pixelAt(frame, {x, y}), kRed)) << "column " << x << ", " << offset << " from the middle: got "
+                                                            << describe(pixelAt(frame, {x, y}));
+        }
+    }
 }
 
 TEST_F(OffscreenRenderTest, MaterialsScaleAndFlipChangeTheLook)
