@@ -32,8 +32,10 @@ public:
         m_LocalRotation = i_Rotation;
         invalidate();
     }
-    // Inline, as a mover places many objects a frame: the values stay in registers.
-    void SetPositionAndRotation(const Vector3& i_Position, const Quaternion& i_Rotation)
+    // Always inline, as a mover places many objects a frame: the values stay
+    // in registers (left to itself the compiler calls it once the parent's
+    // conversion is inline too).
+    [[gnu::always_inline]] void SetPositionAndRotation(const Vector3& i_Position, const Quaternion& i_Rotation)
     {
         // Both local values first, then one drop of the caches below.
         if (m_Parent) {
