@@ -42,14 +42,6 @@ float distanceIn(int i_X, int i_Y, int i_Size, float i_CentreX, float i_CentreY)
     return std::sqrt(dx * dx + dy * dy);
 }
 
-// Distance of a point from the segment from i_A to i_B.
-float segmentDistance(engine::Vector2 i_Point, engine::Vector2 i_A, engine::Vector2 i_B)
-{
-    const engine::Vector2 along = i_B - i_A;
-    const float t = std::clamp(glm::dot(i_Point - i_A, along) / glm::dot(along, along), 0.0f, 1.0f);
-    return glm::length(i_Point - (i_A + along * t));
-}
-
 // A picture painted over a base picture pixel by pixel, rows from the top,
 // when it is first needed.
 template <class Visit>
@@ -78,7 +70,8 @@ engine::Image Art::Tick()
     return overlay(engine::ProceduralArt::Circle(kSize, {0.2f, 0.72f, 0.38f}), [white](int x, int y, engine::Image::Pixel& io_Pixel) {
         const engine::Vector2 p{(static_cast<float>(x) + 0.5f) / kSize, (static_cast<float>(y) + 0.5f) / kSize};
         // Rows run downwards: the short stroke falls to the bottom point, the long one rises from it.
-        const float d = std::min(segmentDistance(p, {0.27f, 0.5f}, {0.43f, 0.68f}), segmentDistance(p, {0.43f, 0.68f}, {0.74f, 0.33f}));
+        using engine::math::SegmentDistance;
+        const float d = std::min(SegmentDistance(p, {0.27f, 0.5f}, {0.43f, 0.68f}), SegmentDistance(p, {0.43f, 0.68f}, {0.74f, 0.33f}));
         blendOver(io_Pixel, white, 1.0f - smooth((d - 0.06f) * kSize));
     });
 }

@@ -14,6 +14,7 @@ namespace {
 
 using engine::Color;
 using engine::Vector2;
+using engine::math::SegmentDistance;
 
 constexpr Color kOutline{0.08f, 0.04f, 0.16f, 1.0f};
 
@@ -71,14 +72,6 @@ engine::Image paint(int i_Size, std::vector<Layer> i_Layers)
     });
 }
 
-float segmentDistance(Vector2 i_Point, Vector2 i_A, Vector2 i_B)
-{
-    const Vector2 along = i_B - i_A;
-    const float lengthSquared = glm::dot(along, along);
-    const float t = lengthSquared > 0.0f ? std::clamp(glm::dot(i_Point - i_A, along) / lengthSquared, 0.0f, 1.0f) : 0.0f;
-    return glm::length(i_Point - (i_A + along * t));
-}
-
 float roundBox(Vector2 i_Point, Vector2 i_Centre, Vector2 i_Half, float i_Radius)
 {
     const Vector2 q = glm::abs(i_Point - i_Centre) - (i_Half - Vector2(i_Radius));
@@ -116,7 +109,7 @@ auto flat(Color i_Color)
 
 Layer stroke(Vector2 i_A, Vector2 i_B, float i_HalfWidth, Color i_Color)
 {
-    return layer([=](Vector2 p) { return segmentDistance(p, i_A, i_B) - i_HalfWidth; }, flat(i_Color));
+    return layer([=](Vector2 p) { return SegmentDistance(p, i_A, i_B) - i_HalfWidth; }, flat(i_Color));
 }
 
 Layer disc(Vector2 i_Centre, float i_Radius, Color i_Color)
@@ -132,8 +125,8 @@ Layer shackle()
     const float half = 0.062f;
     return layer(
         [=](Vector2 p) {
-            const float legs = std::min(segmentDistance(p, {centre.x - radius, centre.y}, {centre.x - radius, 0.42f}),
-                                        segmentDistance(p, {centre.x + radius, centre.y}, {centre.x + radius, 0.42f}));
+            const float legs = std::min(SegmentDistance(p, {centre.x - radius, centre.y}, {centre.x - radius, 0.42f}),
+                                        SegmentDistance(p, {centre.x + radius, centre.y}, {centre.x + radius, 0.42f}));
             const float arch = p.y >= centre.y ? std::abs(glm::length(p - centre) - radius) : legs;
             return std::min(arch, legs) - half;
         },
@@ -150,7 +143,7 @@ std::vector<Layer> lockBody()
             // A shine along the body's top.
             layer([=](Vector2 p) { return roundBox(p, {0.5f, 0.45f}, {0.23f, 0.025f}, 0.025f); }, flat({1.0f, 0.96f, 0.75f, 0.9f}), 0.0f),
             layer([=](Vector2 p) {
-                      return std::min(glm::length(p - Vector2(0.5f, 0.32f)) - 0.055f, segmentDistance(p, {0.5f, 0.31f}, {0.5f, 0.20f}) - 0.025f);
+                      return std::min(glm::length(p - Vector2(0.5f, 0.32f)) - 0.055f, SegmentDistance(p, {0.5f, 0.31f}, {0.5f, 0.20f}) - 0.025f);
                   },
                   flat(keyhole), 0.0f)};
 }
@@ -225,7 +218,7 @@ engine::Image ScreenArt::Cloud(int i_Size)
                               [](Vector2 p) {
                                   return std::min({glm::length(p - Vector2(0.32f, 0.50f)) - 0.15f, glm::length(p - Vector2(0.52f, 0.58f)) - 0.20f,
                                                    glm::length(p - Vector2(0.72f, 0.49f)) - 0.14f,
-                                                   segmentDistance(p, {0.26f, 0.42f}, {0.76f, 0.42f}) - 0.10f});
+                                                   SegmentDistance(p, {0.26f, 0.42f}, {0.76f, 0.42f}) - 0.10f});
                               },
                               flat(white), 0.0f)});
 }
@@ -312,7 +305,7 @@ engine::Image ScreenArt::SadFace(int i_Size)
                               layer(
                                   [](Vector2 p) {
                                       return std::min(glm::length(p - Vector2(0.66f, 0.44f)) - 0.04f,
-                                                      segmentDistance(p, {0.66f, 0.44f}, {0.66f, 0.50f}) - 0.015f);
+                                                      SegmentDistance(p, {0.66f, 0.44f}, {0.66f, 0.50f}) - 0.015f);
                                   },
                                   flat({0.45f, 0.75f, 1.0f, 1.0f}), 0.0f)};
     // The mouth: an arch opening downwards.

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -74,6 +75,16 @@ inline float SqrDistance(const Vector3& i_A, const Vector3& i_B)
 {
     const Vector3 d = i_A - i_B;
     return glm::dot(d, d);
+}
+
+// Distance of a point from the segment from i_A to i_B; a segment of no
+// length is its point. Inline: procedural art calls it per pixel.
+inline float SegmentDistance(const Vector2& i_Point, const Vector2& i_A, const Vector2& i_B)
+{
+    const Vector2 along = i_B - i_A;
+    const float lengthSquared = glm::dot(along, along);
+    const float t = lengthSquared > 0.0f ? std::clamp(glm::dot(i_Point - i_A, along) / lengthSquared, 0.0f, 1.0f) : 0.0f;
+    return glm::length(i_Point - (i_A + along * t));
 }
 
 } // namespace math
