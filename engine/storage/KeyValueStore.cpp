@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace engine {
@@ -44,6 +45,70 @@ std::string uriPath(const std::filesystem::path& i_Path)
     }
     return uri;
 }
+
+#ifdef __linux__
+bool writeAll(int i_File, const unsigned char* i_Bytes, sqlite3_int64 i_Size)
+{
+    while (i_Size > 0) {
+        const ssize_t written = ::write(i_File, i_Bytes, static_cast<std::size_t>(i_Size));
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        i_Bytes += written;
+        i_Size -= written;
+    }
+    return true;
+}
+
+// Makes an empty store at a path where nothing is, whole or not at all: its
+// bytes (the table, the header already in log mode) are made in memory,
+// written to a file of the folder that has no name yet, and named once the
+// disk holds them. That is two syncs; SQLite making it in place takes eight
+// (a journalled transaction for the table, another to switch the log mode),
+// which is most of a first launch when the disk is busy. Whatever fails here
+// (a folder that takes no files, a file system without unnamed files, a
+// store that appeared meanwhile) leaves the path as it was, for SQLite to
+// make the store there or to say why it cannot.
+void makeEmptyStore(const std::filesystem::path& i_Path)
+{
+    sqlite3* memory = nullptr;
+    unsigned char* bytes = nullptr;
+    sqlite3_int64 size = 0;
+    if (sqlite3_open(":memory:", &memory) == SQLITE_OK && sqlite3_exec(memory, kSchema, nullptr, nullptr, nullptr) == SQLITE_OK) {
+        bytes = sqlite3_serialize(memory, "main", &size, 0);
+    }
+    sqlite3_close(memory);
+    // Bytes 18 and 19 of the header are the file format's write and read
+    // versions; 2 is write-ahead logging, as "PRAGMA journal_mode=WAL" sets.
+    constexpr sqlite3_int64 kHeaderSize = 100;
+    if (!bytes || size < kHeaderSize) {
+        sqlite3_free(bytes);
+        return;
+    }
+    bytes[18] = 2;
+    bytes[19] = 2;
+    const std::string folder = i_Path.has_parent_path() ? i_Path.parent_path().string() : ".";
+    const int file = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
+    bool named = false;
+    if (file >= 0) {
+        const std::string unnamed = "/proc/self/fd/" + std::to_string(file);
+        named = writeAll(file, bytes, size) && ::fdatasync(file) == 0 &&
+                ::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, i_Path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        ::close(file);
+    }
+    sqlite3_free(bytes);
+    if (named) {
+        // The name itself reaches the disk.
+        if (const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); directory >= 0) {
+            ::fsync(directory);
+            ::close(directory);
+        }
+    }
+}
+#endif
 
 const char* kindOf(std::filesystem::file_type i_Type)
 {
@@ -136,6 +201,11 @@ void KeyValueStore::open()
 {
     std::error_code ignored;
     std::filesystem::create_directories(m_Path.parent_path(), ignored);
+#ifdef __linux__
+    if (std::filesystem::symlink_status(m_Path, ignored).type() == std::filesystem::file_type::not_found) {
+        makeEmptyStore(m_Path);
+    }
+#endif
     const std::string where = m_Path.string();
     std::optional<Failure> failure = openWritable();
     if (failure && isDamage(failure->code)) {

@@ -2,8 +2,10 @@
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <fstream>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -85,6 +87,50 @@ TEST_F(KeyValueStoreTest, CompletedWriteSurvivesAProcessThatDiesWithoutClosing)
     ASSERT_TRUE(WIFEXITED(status));
     engine::KeyValueStore reopened(storePath());
     EXPECT_EQ(reopened.GetInt("Coins"), 1234);
+}
+
+// A new store is whole from the moment it is made: a process that dies right
+// after leaves a store in log mode with its empty table, and nothing else
+// beside it but SQLite's own side files.
+TEST_F(KeyValueStoreTest, ANewStoreIsWholeAtOnce)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        engine::KeyValueStore store(storePath());
+        _exit(store.GetOpenProblem() ? 1 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(directory.Path())) {
+        files.insert(entry.path().filename().string());
+    }
+    files.erase("store.sqlite3-wal");
+    files.erase("store.sqlite3-shm");
+    EXPECT_EQ(files, std::set<std::string>{"store.sqlite3"});
+
+    sqlite3* database = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(storePath().c_str(), &database, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::vector<std::string> answers;
+    for (const char* query : {"PRAGMA journal_mode", "PRAGMA integrity_check", "SELECT count(*) FROM entries"}) {
+        sqlite3_stmt* statement = nullptr;
+        std::string answer = "(failed)";
+        if (sqlite3_prepare_v2(database, query, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW) {
+            answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+        answers.push_back(answer);
+    }
+    sqlite3_close(database);
+    EXPECT_EQ(answers, (std::vector<std::string>{"wal", "ok", "0"}));
+
+    engine::KeyValueStore reopened(storePath());
+    EXPECT_FALSE(reopened.GetOpenProblem());
+    reopened.SetInt("Coins", 5);
+    EXPECT_FALSE(reopened.GetWriteProblem());
 }
 
 class StoreRestartTest : public testsupport::EngineTest {};
