@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cstddef>
 #include <cstring>
+#include <exception>
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <thread>
 
 namespace engine {
 
@@ -29,21 +33,21 @@ std::uint64_t load64(const std::uint8_t* i_At)
     return value;
 }
 
-// The PNG rows, each behind its filter type byte: the difference from the
+// The PNG rows from i_FirstRow up to i_EndRow, each behind its filter type byte: the difference from the
 // row above (Up) or from the pixel to the left (Sub), whichever has the
 // smaller sum of magnitudes (the usual guess at which compresses better).
-std::vector<std::uint8_t> filterRows(const Image& i_Image)
+std::vector<std::uint8_t> filterRows(const Image& i_Image, int i_FirstRow, int i_EndRow)
 {
     enum : std::uint8_t { kSub = 1, kUp = 2 };
     const std::size_t rowBytes = static_cast<std::size_t>(i_Image.GetWidth()) * kBytesPerPixel;
     const auto* pixels = reinterpret_cast<const std::uint8_t*>(i_Image.GetPixels().data());
-    std::vector<std::uint8_t> rows(static_cast<std::size_t>(i_Image.GetHeight()) * (rowBytes + 1));
+    std::vector<std::uint8_t> rows(static_cast<std::size_t>(i_EndRow - i_FirstRow) * (rowBytes + 1));
     const std::vector<std::uint8_t> zeros(rowBytes, 0);
     std::vector<std::uint8_t> sub(rowBytes);
-    for (int y = 0; y < i_Image.GetHeight(); ++y) {
+    for (int y = i_FirstRow; y < i_EndRow; ++y) {
         const std::uint8_t* row = pixels + static_cast<std::size_t>(y) * rowBytes;
         const std::uint8_t* above = y > 0 ? row - rowBytes : zeros.data();
-        std::uint8_t* out = rows.data() + static_cast<std::size_t>(y) * (rowBytes + 1);
+        std::uint8_t* out = rows.data() + static_cast<std::size_t>(y - i_FirstRow) * (rowBytes + 1);
         unsigned upCost = 0;
         unsigned subCost = 0;
         for (std::size_t x = 0; x < rowBytes; ++x) {
@@ -379,8 +383,8 @@ std::vector<LengthRun> lengthRuns(const std::vector<std::uint8_t>& i_Lengths)
     return runs;
 }
 
-// One final deflate block with codes made for the data.
-void deflate(const std::vector<std::uint8_t>& i_Data, BitWriter& io_Bits)
+// One deflate block with codes made for the data.
+void deflate(const std::vector<std::uint8_t>& i_Data, bool i_Final, BitWriter& io_Bits)
 {
     const Tokens found = findMatches(i_Data);
     const auto literalLengths = codeLengths(found.literalCounts, 15);
@@ -411,7 +415,7 @@ void deflate(const std::vector<std::uint8_t>& i_Data, BitWriter& io_Bits)
         --runCodeCount;
     }
 
-    io_Bits.Put(0b101, 3); // the final block, codes of its own
+    io_Bits.Put(i_Final ? 0b101u : 0b100u, 3); // codes of its own, the last block or not
     io_Bits.Put(static_cast<std::uint32_t>(literalCount - 257), 5);
     io_Bits.Put(static_cast<std::uint32_t>(distanceCount - 1), 5);
     io_Bits.Put(static_cast<std::uint32_t>(runCodeCount - 4), 4);
@@ -440,7 +444,6 @@ void deflate(const std::vector<std::uint8_t>& i_Data, BitWriter& io_Bits)
         io_Bits.Put(static_cast<std::uint32_t>(distance) - static_cast<std::uint32_t>(kDistanceBase[distanceSymbol]),
                     kDistanceExtra[distanceSymbol]);
     }
-    io_Bits.Finish();
 }
 
 std::uint32_t adler32(const std::vector<std::uint8_t>& i_Data)
@@ -459,6 +462,23 @@ std::uint32_t adler32(const std::vector<std::uint8_t>& i_Data)
         b %= kModulus;
     }
     return (b << 16) | a;
+}
+
+// The Adler-32 of two pieces of data one after the other, from the sum of
+// each and the second one's length: the first piece's sums carry into every
+// byte of the second.
+std::uint32_t adler32Joined(std::uint32_t i_First, std::uint32_t i_Second, std::size_t i_SecondSize)
+{
+    constexpr std::uint64_t kModulus = 65521;
+    const std::uint64_t length = i_SecondSize % kModulus;
+    const std::uint64_t firstA = i_First & 0xffffu;
+    const std::uint64_t firstB = i_First >> 16;
+    const std::uint64_t secondA = i_Second & 0xffffu;
+    const std::uint64_t secondB = i_Second >> 16;
+    // The second piece's sums started from a = 1, b = 0; they continue from the first's.
+    const std::uint64_t a = (firstA + secondA + kModulus - 1) % kModulus;
+    const std::uint64_t b = (firstB + secondB + length * firstA + kModulus - length) % kModulus;
+    return static_cast<std::uint32_t>((b << 16) | a);
 }
 
 std::uint32_t crc32(const std::uint8_t* i_Data, std::size_t i_Size, std::uint32_t i_Crc = 0)
@@ -500,6 +520,43 @@ void putChunk(std::vector<std::uint8_t>& o_Png, const char (&i_Type)[5], const s
     putBigEndian(o_Png, crc32(o_Png.data() + typeAt, o_Png.size() - typeAt));
 }
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kOnPage = true; // one thread
+#else
+constexpr bool kOnPage = false;
+#endif
+constexpr std::size_t kBandBytes = 256 * 1024; // filtered bytes a band holds, about
+constexpr int kMostThreads = 12;
+
+// One band of rows as deflate blocks that end on a whole byte, so bands
+// follow one another in the stream as they are; and the Adler-32 sums of its
+// filtered bytes.
+struct Band {
+    std::vector<std::uint8_t> deflated;
+    std::uint32_t adler = 1;
+    std::size_t size = 0;
+    std::exception_ptr failure;
+};
+
+Band compressBand(const Image& i_Image, int i_FirstRow, int i_EndRow, bool i_Last)
+{
+    const std::vector<std::uint8_t> rows = filterRows(i_Image, i_FirstRow, i_EndRow);
+    Band band;
+    band.deflated.reserve(rows.size() / 16);
+    BitWriter bits(band.deflated);
+    deflate(rows, i_Last, bits);
+    if (!i_Last) {
+        // An empty stored block brings the stream to a whole byte.
+        bits.Put(0b000, 3);
+        bits.Finish();
+        band.deflated.insert(band.deflated.end(), {0x00, 0x00, 0xff, 0xff});
+    }
+    bits.Finish();
+    band.adler = adler32(rows);
+    band.size = rows.size();
+    return band;
+}
+
 } // namespace
 
 std::vector<std::uint8_t> EncodePng(const Image& i_Image)
@@ -507,12 +564,49 @@ std::vector<std::uint8_t> EncodePng(const Image& i_Image)
     if (i_Image.IsEmpty()) {
         throw std::invalid_argument("an empty image has no PNG form");
     }
-    const std::vector<std::uint8_t> rows = filterRows(i_Image);
+    // Bands of rows are filtered and compressed on their own, on as many
+    // threads as there are cores: a band's matches stay inside it, a few
+    // percent more bytes. The bands depend on the image's size only, so the
+    // file's bytes are the same on every machine.
+    const std::size_t rowBytes = static_cast<std::size_t>(i_Image.GetWidth()) * kBytesPerPixel + 1;
+    const int bandRows = static_cast<int>(std::max<std::size_t>(1, kBandBytes / rowBytes));
+    const int bandCount = (i_Image.GetHeight() + bandRows - 1) / bandRows;
+    std::vector<Band> bands(static_cast<std::size_t>(bandCount));
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (int band = next++; band < bandCount; band = next++) {
+            try {
+                const int first = band * bandRows;
+                bands[static_cast<std::size_t>(band)] = compressBand(i_Image, first, std::min(i_Image.GetHeight(), first + bandRows),
+                                                                     band + 1 == bandCount);
+            } catch (...) {
+                bands[static_cast<std::size_t>(band)].failure = std::current_exception();
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    const int threads = kOnPage ? 1 : std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(bandCount, kMostThreads));
+    for (int helper = 1; helper < threads; ++helper) {
+        try {
+            helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            break; // the threads there are do the rest
+        }
+    }
+    work();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
     std::vector<std::uint8_t> stream{0x78, 0x01}; // zlib: deflate, 32 KiB window, fastest
-    stream.reserve(rows.size() / 4);
-    BitWriter bits(stream);
-    deflate(rows, bits);
-    putBigEndian(stream, adler32(rows));
+    std::uint32_t adler = 1;
+    for (const Band& band : bands) {
+        if (band.failure) {
+            std::rethrow_exception(band.failure);
+        }
+        stream.insert(stream.end(), band.deflated.begin(), band.deflated.end());
+        adler = adler32Joined(adler, band.adler, band.size);
+    }
+    putBigEndian(stream, adler);
 
     std::vector<std::uint8_t> header;
     putBigEndian(header, static_cast<std::uint32_t>(i_Image.GetWidth()));

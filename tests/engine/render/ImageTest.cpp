@@ -39,8 +39,9 @@ TEST(ImageTest, ToPixelRoundsLikeLroundAtEveryStepAndHalfStep)
 
 // Pictures that stress each part of the writer: long runs (matches far
 // longer than deflate's longest, chains of them), noise (literals only, and
-// every byte value), smooth gradients (short matches), one pixel, and sizes
-// whose rows are not a multiple of anything.
+// every byte value), smooth gradients (short matches), one pixel, sizes
+// whose rows are not a multiple of anything, and tall ones written in
+// several bands of rows.
 TEST(ImageTest, SavedPngsReadBackPixelForPixel)
 {
     std::mt19937 random(18);
@@ -63,7 +64,9 @@ TEST(ImageTest, SavedPngsReadBackPixelForPixel)
     };
     const Case cases[] = {{"flat", 300, 200, flat},        {"noise", 97, 61, noise},         {"gradient", 256, 129, gradient},
                           {"patches", 540, 117, patches}, {"one pixel", 1, 1, gradient},    {"a column", 1, 333, noise},
-                          {"a row", 4099, 1, patches},     {"clear", 33, 17, [](int, int) { return engine::Image::Pixel{}; }}};
+                          {"a row", 4099, 1, patches},     {"clear", 33, 17, [](int, int) { return engine::Image::Pixel{}; }},
+                          {"tall patches", 200, 1501, patches}, {"tall noise", 64, 4097, noise},
+                          {"tall flat", 300, 1000, flat}};
     const auto folder = std::filesystem::temp_directory_path() / ("brindle-image-test-" + std::to_string(random()));
     std::filesystem::create_directories(folder);
     for (const Case& c : cases) {
