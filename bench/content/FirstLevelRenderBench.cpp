@@ -30,13 +30,14 @@ double cpuSeconds(clockid_t i_Clock)
 // frame is the benchmark's time; "main CPU" is this thread's CPU time and
 // "process CPU" that of every thread (a software GL driver rasterises on
 // threads of its own), both per frame; "draw calls" are those of the last
-// frame, "uploaded bytes" the texture pixels uploaded per frame.
-void BM_FirstLevelRender(benchmark::State& state)
+// frame, "uploaded bytes" the texture pixels uploaded per frame. The frame's
+// pixels are of i_Format.
+void renderFirstLevel(benchmark::State& state, Uint32 i_Format)
 {
     BrindleLink::Bench::FirstLevel level(0);
     engine::Engine& game = level.game;
     auto& system = game.GetSystem<engine::RenderSystem>();
-    if (!benchsupport::AttachOffscreenFrame(state, game, kWidth, kHeight, state.range(0) == 1)) {
+    if (!benchsupport::AttachOffscreenFrame(state, game, kWidth, kHeight, state.range(0) == 1, i_Format)) {
         return;
     }
     system.GetDevice()->SetDirectDrawing(state.range(2) == 1);
@@ -65,9 +66,23 @@ void BM_FirstLevelRender(benchmark::State& state)
     state.counters["draw calls"] = system.GetLastDrawCalls();
     state.counters["uploaded bytes"] = static_cast<double>(system.GetDevice()->GetUploadedBytes() - uploaded) / frames;
 }
+
+void BM_FirstLevelRender(benchmark::State& state) { renderFirstLevel(state, SDL_PIXELFORMAT_RGBA32); }
 BENCHMARK(BM_FirstLevelRender)
     ->ArgsProduct({{0}, {0, 1}, {0, 1}})
     ->ArgsProduct({{1}, {0, 1}, {0}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// The same frame in the pixels of a window on X11 (XRGB8888, which SDL's
+// software renderer draws a window's frame into where there is no GPU), and
+// of the other channel order with alpha (ARGB8888): software only.
+void BM_FirstLevelRenderWindowFormat(benchmark::State& state)
+{
+    renderFirstLevel(state, state.range(3) == 0 ? SDL_PIXELFORMAT_XRGB8888 : SDL_PIXELFORMAT_ARGB8888);
+}
+BENCHMARK(BM_FirstLevelRenderWindowFormat)
+    ->ArgsProduct({{0}, {1}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -99,7 +99,8 @@ std::shared_ptr<RenderDevice> RenderDevice::CreateWindowed(const std::string& i_
     return device;
 }
 
-std::shared_ptr<RenderDevice> RenderDevice::CreateOffscreen(int i_Width, int i_Height, eRasterizer i_Rasterizer)
+std::shared_ptr<RenderDevice> RenderDevice::CreateOffscreen(int i_Width, int i_Height, eRasterizer i_Rasterizer,
+                                                            Uint32 i_Format)
 {
     const std::string size = std::to_string(i_Width) + "x" + std::to_string(i_Height);
     if (i_Width <= 0 || i_Height <= 0) {
@@ -112,7 +113,7 @@ std::shared_ptr<RenderDevice> RenderDevice::CreateOffscreen(int i_Width, int i_H
         // same pixels on every machine and needs no video driver, window or
         // graphics library (behind the offscreen video driver a GL renderer,
         // EGL on a threaded software rasteriser, also keeps growing by itself).
-        device->m_Surface = SDL_CreateRGBSurfaceWithFormat(0, i_Width, i_Height, 32, SDL_PIXELFORMAT_RGBA32);
+        device->m_Surface = SDL_CreateRGBSurfaceWithFormat(0, i_Width, i_Height, 32, i_Format);
         if (!device->m_Surface) {
             throw SdlError("cannot make a " + size + " offscreen frame");
         }
@@ -435,8 +436,9 @@ SDL_Texture* RenderDevice::GetLayerTexture(int i_Width, int i_Height, bool& o_Fr
     }
     // The output's own format, so a copy changes no pixel (and SDL's software
     // renderer copies rows as they are).
-    const Uint32 format = m_Window && !IsAccelerated() ? SDL_GetWindowPixelFormat(m_Window)
-                                                        : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
+    const Uint32 format = m_Surface                       ? m_Surface->format->format
+                          : m_Window && !IsAccelerated() ? SDL_GetWindowPixelFormat(m_Window)
+                                                         : static_cast<Uint32>(SDL_PIXELFORMAT_RGBA32);
     m_Layer = SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_TARGET, i_Width, i_Height);
     if (!m_Layer) {
         // Drawing goes on without a kept picture.

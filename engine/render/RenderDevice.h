@@ -44,8 +44,11 @@ public:
     // With i_Vsync each present waits for the display's refresh (where the renderer can).
     static std::shared_ptr<RenderDevice> CreateWindowed(const std::string& i_Title, int i_Width, int i_Height,
                                                         bool i_Vsync = true);
+    // i_Format: the pixel format of a software frame (a window's is often
+    // not RGBA, e.g. XRGB8888 on X11); an accelerated frame is RGBA.
     static std::shared_ptr<RenderDevice> CreateOffscreen(int i_Width, int i_Height,
-                                                         eRasterizer i_Rasterizer = eRasterizer::Software);
+                                                         eRasterizer i_Rasterizer = eRasterizer::Software,
+                                                         Uint32 i_Format = SDL_PIXELFORMAT_RGBA32);
 
     ~RenderDevice();
     RenderDevice(const RenderDevice&) = delete;

@@ -398,29 +398,71 @@ void withColourLanes(const Colours& i_Colours, F&& i_Draw)
     }
 }
 
-// A destination pixel's channels, for surfaces of 8 bits a channel.
-struct Layout {
-    int r, g, b, a;
-    bool alpha;
-
-    bool IsRgba() const { return r == 0 && g == 8 && b == 16 && a == 24 && alpha; }
+// Where a surface drawn into here keeps its channels: red, green and blue in
+// its first three bytes, in the texture's order (RGBA) or with red and blue
+// exchanged (as ARGB8888 and XRGB8888, the usual formats of a window's
+// pixels), and alpha in the fourth byte or none (an unused byte).
+struct Order {
+    bool swapped = false;
+    bool alpha = true;
 };
+constexpr Order kRgba{false, true};
+constexpr Order kArgb{true, true};
 
-// Pixels of a surface to R, G, B, A from the lowest byte up (the texture's
-// order), and back; without an alpha channel a pixel counts as opaque, and
-// its unused byte is written as 0.
-Words toRgba(Words i_Pixels, const Layout& i_Layout)
+// False for a format of another layout.
+bool orderOf(const SDL_PixelFormat& i_Format, Order& o_Order)
 {
-    const Words alpha = i_Layout.alpha ? (i_Pixels >> i_Layout.a & 0xFF) << 24 : Words{} + 0xFF000000u;
-    return (i_Pixels >> i_Layout.r & 0xFF) | (i_Pixels >> i_Layout.g & 0xFF) << 8 |
-           (i_Pixels >> i_Layout.b & 0xFF) << 16 | alpha;
+    const SDL_PixelFormat& f = i_Format;
+    const bool alpha = f.Amask == 0xFF000000u;
+    if (f.BytesPerPixel != 4 || f.Gmask != 0x0000FF00u || !(alpha || f.Amask == 0)) {
+        return false;
+    }
+    if (f.Rmask == 0x000000FFu && f.Bmask == 0x00FF0000u) {
+        o_Order = {false, alpha};
+    } else if (f.Rmask == 0x00FF0000u && f.Bmask == 0x000000FFu) {
+        o_Order = {true, alpha};
+    } else {
+        return false;
+    }
+    return true;
 }
 
-Words fromRgba(Words i_Pixels, const Layout& i_Layout)
+// An Order known when compiling, so the spans' loops have no branch on it.
+template <bool kSwapped, bool kAlpha>
+struct FixedOrder {
+    static constexpr Order value{kSwapped, kAlpha};
+};
+
+// Calls i_Draw(FixedOrder<...>{}) for i_Order.
+template <typename F>
+void withOrder(Order i_Order, F&& i_Draw)
 {
-    const Words alpha = i_Layout.alpha ? (i_Pixels >> 24) << i_Layout.a : Words{};
-    return (i_Pixels & 0xFF) << i_Layout.r | (i_Pixels >> 8 & 0xFF) << i_Layout.g |
-           (i_Pixels >> 16 & 0xFF) << i_Layout.b | alpha;
+    if (i_Order.swapped) {
+        i_Order.alpha ? i_Draw(FixedOrder<true, true>{}) : i_Draw(FixedOrder<true, false>{});
+    } else {
+        i_Order.alpha ? i_Draw(FixedOrder<false, true>{}) : i_Draw(FixedOrder<false, false>{});
+    }
+}
+
+// Pixels in RGBA order to i_Order, or back (without alpha the fourth byte
+// is left as it is).
+[[gnu::always_inline]] inline Words inOrder(Words i_Pixels, Order i_Order)
+{
+    if (!i_Order.swapped) {
+        return i_Pixels;
+    }
+    return (i_Pixels & 0xFF00FF00u) | (i_Pixels >> 16 & 0xFFu) | (i_Pixels & 0xFFu) << 16;
+}
+
+SDL_Color inOrder(SDL_Color i_Colour, Order i_Order)
+{
+    return i_Order.swapped ? SDL_Color{i_Colour.b, i_Colour.g, i_Colour.r, i_Colour.a} : i_Colour;
+}
+
+// SDL writes a surface's unused byte as 0 where it works channel by channel.
+[[gnu::always_inline]] inline Words unusedCleared(Words i_Pixels, Order i_Order)
+{
+    return i_Order.alpha ? i_Pixels : i_Pixels & 0x00FFFFFFu;
 }
 
 // The channels of the first two pixels and of the last two, and back
@@ -502,8 +544,9 @@ constexpr Channels kOwnWeight{0, 0, 0, 255, 0, 0, 0, 255};
 }
 
 // SDL's general blitter (SDL_Blit_Slow, and its triangle blitter) for
-// blending: the source premultiplied by its alpha, over the pixel; pixels in
-// RGBA order. Exact at alpha 0 (the pixel stays) and 255 (the source).
+// blending: the source premultiplied by its alpha, over the pixel; source
+// and pixels in one order, alpha last. Exact at alpha 0 (the pixel stays)
+// and 255 (the source).
 [[gnu::always_inline]] inline Words blendGeneral(Words i_Source, Words i_Pixels)
 {
     return perChannel(i_Source, i_Pixels, [](Channels s, Channels d) {
@@ -513,21 +556,45 @@ constexpr Channels kOwnWeight{0, 0, 0, 255, 0, 0, 0, 255};
     });
 }
 
-// SDL's MMX blitter for per-pixel alpha between surfaces of one format,
-// which it takes when nothing is modulated: for each channel
-// (s * alpha >> 8) + (d * (255 - alpha) >> 8), the alpha channel taking 255
-// for its own weight, except that alpha 0 leaves the pixel and 255 copies
-// the source. Pixels in RGBA order.
+// Alpha 0 leaves the pixel, 255 copies the source, anything between mixes.
+[[gnu::always_inline]] inline Words exactAtEnds(Words i_Mixed, Words i_Source, Words i_Pixels)
+{
+    const Lanes alpha = bitsAs<Lanes>(i_Source >> 24);
+    const Words opaque = bitsAs<Words>(alpha == 255);
+    const Words clear = bitsAs<Words>(alpha == 0);
+    return (i_Mixed & ~(opaque | clear)) | (i_Source & opaque) | (i_Pixels & clear);
+}
+
+// SDL's MMX blitter for per-pixel alpha between surfaces whose red, green
+// and blue are in the same places, which it takes when nothing is
+// modulated: for each channel (s * alpha >> 8) + (d * (255 - alpha) >> 8),
+// the fourth byte (alpha, or a surface's unused byte) taking 255 for its own
+// weight, except that alpha 0 leaves the pixel and 255 copies the source.
 [[gnu::always_inline]] inline Words blendPixelAlpha(Words i_Source, Words i_Pixels)
 {
     const Words mixed = perChannel(i_Source, i_Pixels, [](Channels s, Channels d) {
         const Channels alpha = alphaOf(s);
         return ((s | kOwnWeight) * alpha >> 8) + (d * (255 - alpha) >> 8);
     });
-    const Lanes alpha = bitsAs<Lanes>(i_Source >> 24);
-    const Words opaque = bitsAs<Words>(alpha == 255);
-    const Words clear = bitsAs<Words>(alpha == 0);
-    return (mixed & ~(opaque | clear)) | (i_Source & opaque) | (i_Pixels & clear);
+    return exactAtEnds(mixed, i_Source, i_Pixels);
+}
+
+// SDL's blitter for per-pixel alpha where the source has red and blue the
+// other way round (BlitRGBtoBGRPixelAlpha), given the source already in the
+// pixels' order: red and blue mixed side by side in one word, green in
+// another, d + ((s - d) * alpha >> 8) in 32-bit arithmetic (a borrow from
+// the low channel reaches the high one, as there), the fourth byte
+// alpha + (d * (255 - alpha) >> 8); alpha 0 leaves the pixel, 255 copies
+// the source.
+[[gnu::always_inline]] inline Words blendSwappedPixelAlpha(Words i_Source, Words i_Pixels)
+{
+    const Words alpha = i_Source >> 24;
+    const Words outer = i_Pixels & 0x00FF00FFu;
+    const Words green = i_Pixels & 0x0000FF00u;
+    const Words mixedOuter = (outer + (((i_Source & 0x00FF00FFu) - outer) * alpha >> 8)) & 0x00FF00FFu;
+    const Words mixedGreen = (green + (((i_Source & 0x0000FF00u) - green) * alpha >> 8)) & 0x0000FF00u;
+    const Words mixedAlpha = alpha + ((i_Pixels >> 24) * (alpha ^ 0xFFu) >> 8);
+    return exactAtEnds(mixedOuter | mixedGreen | mixedAlpha << 24, i_Source, i_Pixels);
 }
 
 // Replaces io_Row[lo..hi], four pixels at a time, by i_Quad(pixels, n) (n
@@ -575,19 +642,28 @@ std::uint32_t load(const std::uint8_t* i_Bytes)
     return word;
 }
 
-// Surfaces whose bytes are R, G, B, A, the texture's own order, on a
-// little-endian x86 processor with MMX: there SDL blends copies and fills
+// On a little-endian x86 processor with MMX SDL blends copies and fills
 // with the blitters followed here (other processors have other blitters,
-// and those pieces stay SDL's).
-bool blendsAsSdl(const SDL_Surface& i_Surface)
+// and those pieces stay SDL's); o_Order: the surface's.
+bool blendsAsSdl(const SDL_Surface& i_Surface, Order& o_Order)
 {
 #if defined(__x86_64__) || defined(__i386__)
     static const bool mmx = SDL_HasMMX() == SDL_TRUE;
-    return mmx && SDL_BYTEORDER == SDL_LIL_ENDIAN && i_Surface.format->format == SDL_PIXELFORMAT_RGBA32;
+    return mmx && SDL_BYTEORDER == SDL_LIL_ENDIAN && orderOf(*i_Surface.format, o_Order);
 #else
     (void)i_Surface;
+    (void)o_Order;
     return false;
 #endif
+}
+
+// How SDL blends a source of order i_Source over pixels of order i_Pixels
+// when nothing is modulated, the source given in the pixels' order.
+[[gnu::always_inline]] inline Words blendUnmodulated(Words i_Source, Words i_Pixels, Order i_SourceOrder,
+                                                     Order i_PixelOrder)
+{
+    return i_SourceOrder.swapped == i_PixelOrder.swapped ? blendPixelAlpha(i_Source, i_Pixels)
+                                                         : blendSwappedPixelAlpha(i_Source, i_Pixels);
 }
 
 // The texels of four indices, those of the first n (the others 0). Built
@@ -718,9 +794,8 @@ std::uint32_t bilinear(const std::uint8_t* i_Top, const std::uint8_t* i_Bottom, 
 
 bool CanDrawInto(const SDL_Surface& i_Surface)
 {
-    const SDL_PixelFormat& f = *i_Surface.format;
-    return f.BytesPerPixel == 4 && f.Rloss == 0 && f.Gloss == 0 && f.Bloss == 0 && (f.Amask == 0 || f.Aloss == 0) &&
-           f.format != SDL_PIXELFORMAT_ARGB2101010 && !SDL_MUSTLOCK(&i_Surface);
+    Order order;
+    return orderOf(*i_Surface.format, order) && !SDL_MUSTLOCK(&i_Surface);
 }
 
 namespace {
@@ -779,12 +854,13 @@ bool drawTextured(const Target& i_Target, const TexturePixels& i_Texture, bool i
     const bool modulated = modulateColor || modulateAlpha;
 
     SDL_Surface& surface = *i_Target.surface;
-    const SDL_PixelFormat& format = *surface.format;
-    const Layout layout{format.Rshift, format.Gshift, format.Bshift, format.Ashift, format.Amask != 0};
-    const bool rgba = layout.IsRgba();
+    Order found;
+    if (!orderOf(*surface.format, found)) {
+        return false;
+    }
     // A see-through texel leaves a pixel as it is, but for the unused byte
     // of a surface without alpha, which SDL writes as 0 all the same.
-    const bool keepsClear = i_Blend && layout.alpha;
+    const bool keepsClear = i_Blend && found.alpha;
     // The texture coordinates' numerators at a pixel of weights w (over the area).
     const auto uAt = [&](std::int64_t w0, std::int64_t w1) { return w0 * su[0] + w1 * su[1] + s2AreaX; };
     const auto vAt = [&](std::int64_t w0, std::int64_t w1) { return w0 * sv[0] + w1 * sv[1] + s2AreaY; };
@@ -799,30 +875,33 @@ bool drawTextured(const Target& i_Target, const TexturePixels& i_Texture, bool i
     const Colours colours(c, uniform, e);
     // i_TexelsOf(y, lo, w0, w1): the texels of row y from pixel lo, of weights w.
     const auto draw = [&](auto&& i_TexelsOf) {
-        withColourLanes(colours, [&](auto* i_Kind) {
-            using Colour = std::remove_pointer_t<decltype(i_Kind)>;
-            walk(e, [&](int y, std::int64_t lo, std::int64_t hi, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
-                auto texels = i_TexelsOf(y, lo, w0, w1);
-                Colour k(colours, w0, w1, w2);
-                std::uint32_t* out = boxRow(surface, e, y, lo, hi);
-                eachQuad(out, lo, hi, surface.w - e.left, [&](Words i_Pixels, int n) __attribute__((always_inline)) {
-                    Words source = texels.next(n);
-                    const Words colour = k.words();
-                    k.step();
-                    if (keepsClear && allAlpha(source, 0)) {
-                        return i_Pixels; // still see-through when modulated: the pixels stay as they are
-                    }
-                    if (modulated) {
-                        source = modulate(source, colour);
-                    }
-                    // Opaque texels replace the pixels in either blend.
-                    if (!i_Blend || allAlpha(source, 255)) {
-                        return rgba ? source : fromRgba(source, layout);
-                    }
-                    return rgba ? blendGeneral(source, i_Pixels)
-                                : fromRgba(blendGeneral(source, toRgba(i_Pixels, layout)), layout);
-                });
-            }, i_WholeBox);
+        withOrder(found, [&](auto i_Order) {
+            withColourLanes(colours, [&](auto* i_Kind) {
+                using Colour = std::remove_pointer_t<decltype(i_Kind)>;
+                constexpr Order order = decltype(i_Order)::value;
+                walk(e, [&](int y, std::int64_t lo, std::int64_t hi, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
+                    auto texels = i_TexelsOf(y, lo, w0, w1);
+                    Colour k(colours, w0, w1, w2);
+                    std::uint32_t* out = boxRow(surface, e, y, lo, hi);
+                    eachQuad(out, lo, hi, surface.w - e.left, [&](Words i_Pixels, int n) __attribute__((always_inline)) {
+                        Words source = texels.next(n);
+                        const Words colour = k.words();
+                        k.step();
+                        if (keepsClear && allAlpha(source, 0)) {
+                            return i_Pixels; // still see-through when modulated: the pixels stay as they are
+                        }
+                        if (modulated) {
+                            source = modulate(source, colour);
+                        }
+                        // Opaque texels replace the pixels in either blend.
+                        source = inOrder(source, order);
+                        if (!i_Blend || allAlpha(source, 255)) {
+                            return unusedCleared(source, order);
+                        }
+                        return unusedCleared(blendGeneral(source, i_Pixels), order);
+                    });
+                }, i_WholeBox);
+            });
         });
     };
     if (upright) {
@@ -924,29 +1003,36 @@ bool DrawQuad(const Target& i_Target, const TexturePixels& i_Texture, bool i_Ble
 bool FillTriangle(const Target& i_Target, const SDL_Vertex& i_V0, const SDL_Vertex& i_V1, const SDL_Vertex& i_V2)
 {
     // SDL fills a see-through triangle into a cleared surface of the
-    // destination's format, then blits that over the destination.
+    // destination's format (ARGB8888 for one without alpha), then blits
+    // that over the destination.
     SDL_Surface& surface = *i_Target.surface;
     const SDL_Vertex* vertex[3] = {&i_V0, &i_V1, &i_V2};
     SDL_Point d[3];
-    if (!blendsAsSdl(surface) || !toGrid(vertex, {i_Target.viewport.x, i_Target.viewport.y}, d)) {
+    Order found;
+    if (!blendsAsSdl(surface, found) || !toGrid(vertex, {i_Target.viewport.x, i_Target.viewport.y}, d)) {
         return false;
     }
     Edges e;
     if (!setUp(d, i_Target.clip, e)) {
         return true;
     }
-    const SDL_Color c[3] = {i_V0.color, i_V1.color, i_V2.color};
+    // The colours in the destination's order, so the words come in it.
+    const SDL_Color c[3] = {inOrder(i_V0.color, found), inOrder(i_V1.color, found), inOrder(i_V2.color, found)};
     const bool uniform = sameColour(c[0], c[1]) && sameColour(c[1], c[2]);
     const Colours colours(c, uniform, e);
-    withColourLanes(colours, [&](auto* i_Kind) {
-        using Colour = std::remove_pointer_t<decltype(i_Kind)>;
-        walk(e, [&](int y, std::int64_t lo, std::int64_t hi, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
-            Colour k(colours, w0, w1, w2);
-            std::uint32_t* out = boxRow(surface, e, y, lo, hi);
-            eachQuad(out, lo, hi, surface.w - e.left, [&](Words i_Pixels, int) {
-                const Words blended = blendPixelAlpha(k.words(), i_Pixels);
-                k.step();
-                return blended;
+    withOrder(found, [&](auto i_Order) {
+        withColourLanes(colours, [&](auto* i_Kind) {
+            using Colour = std::remove_pointer_t<decltype(i_Kind)>;
+            constexpr Order order = decltype(i_Order)::value;
+            constexpr Order filled = order.alpha ? order : kArgb;
+            walk(e, [&](int y, std::int64_t lo, std::int64_t hi, std::int64_t w0, std::int64_t w1, std::int64_t w2) {
+                Colour k(colours, w0, w1, w2);
+                std::uint32_t* out = boxRow(surface, e, y, lo, hi);
+                eachQuad(out, lo, hi, surface.w - e.left, [&](Words i_Pixels, int) {
+                    const Words blended = blendUnmodulated(k.words(), i_Pixels, filled, order);
+                    k.step();
+                    return blended;
+                });
             });
         });
     });
@@ -957,7 +1043,8 @@ bool CopyRectangle(const Target& i_Target, const TexturePixels& i_Texture, const
                    const SDL_Vertex& i_BottomRight)
 {
     SDL_Surface& surface = *i_Target.surface;
-    if (!blendsAsSdl(surface)) {
+    Order order;
+    if (!blendsAsSdl(surface, order)) {
         return false;
     }
     // The source rectangle as SDL works it out from the texture coordinates.
@@ -998,18 +1085,24 @@ bool CopyRectangle(const Target& i_Target, const TexturePixels& i_Texture, const
     const bool ownSize = source.w == place.w && source.h == place.h;
     const SDL_Color& colour = i_TopLeft.color;
     const bool modulated = colour.r != 255 || colour.g != 255 || colour.b != 255 || colour.a != 255;
-    if ((!ownSize && !i_Texture.linear) || (!modulated && !i_Texture.rgba)) {
+    if (!ownSize && !i_Texture.linear) {
         return false;
     }
-    const Words tint = Words{} + (std::uint32_t{colour.r} | std::uint32_t{colour.g} << 8 |
-                                  std::uint32_t{colour.b} << 16 | std::uint32_t{colour.a} << 24);
+    // Texels and tint in the destination's order (the blends treat red,
+    // green and blue alike).
+    const SDL_Color tinted = inOrder(colour, order);
+    const Words tint = Words{} + (std::uint32_t{tinted.r} | std::uint32_t{tinted.g} << 8 |
+                                  std::uint32_t{tinted.b} << 16 | std::uint32_t{tinted.a} << 24);
+    const Order sourceOrder = i_Texture.rgba ? kRgba : kArgb;
     auto* const base = static_cast<std::uint8_t*>(surface.pixels);
     // Row i_Y of the rectangle, its source pixels one after another from i_Next().
     const auto blendRow = [&](int i_Y, auto&& i_Next) {
         auto* out = reinterpret_cast<std::uint32_t*>(base + static_cast<std::ptrdiff_t>(i_Y) * surface.pitch) + place.x;
         eachQuad(out, 0, place.w - 1, surface.w - place.x, [&](Words i_Pixels, int n) {
-            const Words source = fourOf(n, i_Next);
-            return modulated ? blendGeneral(modulate(source, tint), i_Pixels) : blendPixelAlpha(source, i_Pixels);
+            const Words source = inOrder(fourOf(n, i_Next), order);
+            // Modulated, SDL blends channel by channel (its generated blitters).
+            return modulated ? unusedCleared(blendGeneral(modulate(source, tint), i_Pixels), order)
+                             : blendUnmodulated(source, i_Pixels, sourceOrder, order);
         });
     };
     const std::size_t texelRow = static_cast<std::size_t>(i_Texture.width) * 4;

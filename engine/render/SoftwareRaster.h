@@ -26,8 +26,9 @@ struct TexturePixels {
     int height = 0;
     // SDL's texture scales linearly (else its scaled copies stay SDL's).
     bool linear = true;
-    // SDL's texture is RGBA too, not only these pixels (else SDL blends its
-    // copies that are not modulated by a blitter not followed here).
+    // SDL's texture is RGBA too, not only these pixels (else it is
+    // ARGB8888, red and blue the other way round, which decides how SDL
+    // blends copies that are not modulated).
     bool rgba = true;
 };
 
@@ -39,7 +40,9 @@ struct Target {
     SDL_Rect viewport{0, 0, 0, 0};
 };
 
-// True for surfaces of four bytes a pixel and eight bits a channel.
+// True for surfaces of four bytes a pixel with red, green and blue in the
+// first three (in RGBA order or with red and blue the other way round, as a
+// window's XRGB8888 or ARGB8888 pixels) and alpha or an unused byte last.
 bool CanDrawInto(const SDL_Surface& i_Surface);
 
 // A textured triangle, blended (i_Blend) or not.
@@ -51,10 +54,10 @@ bool DrawTriangle(const Target& i_Target, const TexturePixels& i_Texture, bool i
 // same pixels. False, having drawn nothing, for any other two.
 bool DrawQuad(const Target& i_Target, const TexturePixels& i_Texture, bool i_Blend,
               std::span<const SDL_Vertex> i_Vertices, const int* i_Corners);
-// A triangle of its corners' colours, blended (into RGBA surfaces).
+// A triangle of its corners' colours, blended.
 bool FillTriangle(const Target& i_Target, const SDL_Vertex& i_V0, const SDL_Vertex& i_V1, const SDL_Vertex& i_V2);
 // A rectangle of a blended texture, which SDL draws as a copy, scaled
-// linearly or at the texture's own size (into RGBA surfaces), given by its
+// linearly or at the texture's own size, given by its
 // top-left and bottom-right corners.
 bool CopyRectangle(const Target& i_Target, const TexturePixels& i_Texture, const SDL_Vertex& i_TopLeft,
                    const SDL_Vertex& i_BottomRight);

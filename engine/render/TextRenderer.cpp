@@ -254,11 +254,12 @@ void TextRenderer::ReleaseRetired()
 
 void TextRenderer::keep(SDL_Texture* i_Texture, const SDL_Surface& i_Surface)
 {
-    // Textures of 8 bits a channel and alpha hold the surface's values as they are.
+    // Textures of 8 bits a channel and alpha hold the surface's values as they
+    // are; the two orders the software raster follows SDL's blending of.
     Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
     SDL_ScaleMode scale = SDL_ScaleModeNearest;
-    if (SDL_QueryTexture(i_Texture, &format, nullptr, nullptr, nullptr) != 0 || SDL_BITSPERPIXEL(format) != 32 ||
-        SDL_PIXELLAYOUT(format) != SDL_PACKEDLAYOUT_8888 || !SDL_ISPIXELFORMAT_ALPHA(format) ||
+    if (SDL_QueryTexture(i_Texture, &format, nullptr, nullptr, nullptr) != 0 ||
+        (format != SDL_PIXELFORMAT_RGBA32 && format != SDL_PIXELFORMAT_ARGB8888) ||
         SDL_GetTextureScaleMode(i_Texture, &scale) != 0) {
         return;
     }

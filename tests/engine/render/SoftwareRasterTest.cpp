@@ -50,9 +50,8 @@ int differingPixels(const Image& i_A, const Image& i_B)
 
 // Draws 400 seeded pieces of each kind with SDL_RenderGeometry into one
 // surface of i_Format and with the raster functions into another over the
-// same background, comparing them after each; i_AllKinds: fills and
-// rectangle copies too, not only textured triangles.
-void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
+// same background, comparing them after each.
+void drawPiecesBothWays(Uint32 i_Format)
 {
     std::mt19937 random(11);
     SDL_Surface* sdl = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, i_Format);
@@ -193,9 +192,6 @@ void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
                           {"opaque upright quads", SDL_BLENDMODE_NONE, true, false, true, false, true}};
     const int indices[6] = {0, 1, 2, 0, 2, 3};
     for (const Kind& kind : kinds) {
-        if (!i_AllKinds && (!kind.textured || kind.rectangles)) {
-            continue;
-        }
         SDL_SetTextureBlendMode(texture, kind.blend);
         SDL_SetTextureBlendMode(other, kind.blend);
         SDL_Texture* const drawnTexture = kind.other ? other : texture;
@@ -263,13 +259,14 @@ void drawPiecesBothWays(Uint32 i_Format, bool i_AllKinds)
     SDL_FreeSurface(own);
 }
 
-// Textured triangles also into surfaces of other channel orders, with and
-// without alpha; the other pieces are drawn directly only into RGBA surfaces.
+// Into surfaces of either channel order, with and without alpha (a window's
+// pixels are XRGB8888 on X11): SDL blends each pair of orders its own way.
 TEST(SoftwareRasterTest, EachPieceHasTheBytesSdlDraws)
 {
-    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_XRGB8888}) {
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_XRGB8888,
+                                SDL_PIXELFORMAT_XBGR8888}) {
         SCOPED_TRACE(SDL_GetPixelFormatName(format));
-        drawPiecesBothWays(format, format == SDL_PIXELFORMAT_RGBA32);
+        drawPiecesBothWays(format);
     }
 }
 
