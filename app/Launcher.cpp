@@ -8,6 +8,7 @@
 #include "app/DifficultyReport.h"
 #include "app/Recording.h"
 #include "engine/analytics/AnalyticsService.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/haptics/HapticsSystem.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/ResidentMemory.h"
@@ -165,19 +166,24 @@ int Launcher::play(const CommandLineOptions& i_Options, std::ostream& o_Output, 
         settings.randomSeed = recording->seed;
     }
     // A window opens (SDL's video and the graphics driver load: most of a
-    // windowed launch) while another thread opens the store, builds the game
-    // and then paints the game's pictures until the window is open (each is
-    // otherwise painted when first drawn). The engine and the game touch
-    // nothing of SDL's, opening the window nothing of theirs, and the game is
-    // the same whichever thread builds it. A page has one thread.
+    // windowed launch), or a headless screenshot's frame is made, while
+    // another thread opens the store, builds the game and then paints the
+    // game's pictures until the window is open (each is otherwise painted
+    // when first drawn); the sound device opens on a third. The engine and
+    // the game touch nothing of SDL's, opening the window or making the frame
+    // nothing of theirs, and the game is the same whichever thread builds it.
+    // A page has one thread.
     struct Built {
         std::unique_ptr<engine::Engine> engine;
         Content::GameScene scene;
     };
     const bool opening = !options.headless;
+    const bool drawingOffscreen = options.headless && !options.screenshot.empty();
     std::atomic<bool> open{false};
-    auto building = std::async(opening && !kOnPage ? std::launch::async : std::launch::deferred, [&settings, &recording, &open] {
+    auto building = std::async((opening || drawingOffscreen) && !kOnPage ? std::launch::async : std::launch::deferred,
+                               [&settings, &recording, &open] {
         auto engine = std::make_unique<engine::Engine>(settings);
+        engine->GetSystem<engine::AudioSystem>().OpenAhead();
         if (recording) {
             for (const auto& [key, value] : recording->store) {
                 engine->GetStore().SetInt(key, value);
@@ -208,7 +214,12 @@ int Launcher::play(const CommandLineOptions& i_Options, std::ostream& o_Output, 
             return 2;
         }
     }
+    // A replay draws at its recorded size, so its touches land where they did.
+    const engine::SdlPlatform::Settings phone;
+    const int offscreenWidth = recording ? recording->screenWidth : phone.width;
+    const int offscreenHeight = recording ? recording->screenHeight : phone.height;
     std::shared_ptr<engine::RenderDevice> opened;
+    std::shared_ptr<engine::RenderDevice> offscreen;
     std::string noDisplay;
     if (opening) {
         try {
@@ -216,6 +227,8 @@ int Launcher::play(const CommandLineOptions& i_Options, std::ostream& o_Output, 
         } catch (const engine::SdlError& error) {
             noDisplay = error.what();
         }
+    } else if (drawingOffscreen) {
+        offscreen = engine::RenderDevice::CreateOffscreen(offscreenWidth, offscreenHeight);
     }
     open = true;
     if (!built) {
@@ -269,11 +282,10 @@ int Launcher::play(const CommandLineOptions& i_Options, std::ostream& o_Output, 
         // Nobody holds a headless game: its vibrations are only recorded.
         game.GetSystem<engine::HapticsSystem>().SetBackend(std::make_unique<engine::RecordingHapticBackend>());
         if (screenshot) {
-            // A replay draws at its recorded size, so its touches land where they did.
-            const engine::SdlPlatform::Settings size;
-            const int width = recording ? recording->screenWidth : size.width;
-            const int height = recording ? recording->screenHeight : size.height;
-            renderer.Attach(game, engine::RenderDevice::CreateOffscreen(width, height), {0, 0, width, height});
+            if (!offscreen) {
+                offscreen = engine::RenderDevice::CreateOffscreen(offscreenWidth, offscreenHeight);
+            }
+            renderer.Attach(game, std::move(offscreen), {0, 0, offscreenWidth, offscreenHeight});
         } else if (recording) {
             game.GetScreen().SetSize(recording->screenWidth, recording->screenHeight);
         }

@@ -30,6 +30,12 @@ struct AudioSystem::Device {
 
 namespace {
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kOnPage = true; // one thread
+#else
+constexpr bool kOnPage = false;
+#endif
+
 void sayOnce(bool& io_Said, const std::string& i_Line)
 {
     if (!io_Said) {
@@ -85,6 +91,23 @@ bool AudioSystem::IsAvailable()
     return open();
 }
 
+void AudioSystem::OpenAhead()
+{
+    if (!m_Tried && !m_Opening.valid()) {
+        m_Opening = std::async(kOnPage ? std::launch::deferred : std::launch::async, &AudioSystem::openDevice);
+    }
+}
+
+std::unique_ptr<AudioSystem::Device> AudioSystem::openDevice()
+{
+    auto device = std::make_unique<Device>();
+    device->device = alcOpenDevice(nullptr);
+    if (device->device) {
+        device->context = alcCreateContext(device->device, nullptr);
+    }
+    return device;
+}
+
 bool AudioSystem::open()
 {
     if (m_Tried) {
@@ -92,13 +115,11 @@ bool AudioSystem::open()
     }
     m_Tried = true;
     static bool said = false;
-    auto device = std::make_unique<Device>();
-    device->device = alcOpenDevice(nullptr);
+    std::unique_ptr<Device> device = m_Opening.valid() ? m_Opening.get() : openDevice();
     if (!device->device) {
         sayOnce(said, "no sound device could be opened; the game plays silently");
         return false;
     }
-    device->context = alcCreateContext(device->device, nullptr);
     if (!device->context || alcMakeContextCurrent(device->context) != ALC_TRUE) {
         sayOnce(said, "the sound device has no usable output; the game plays silently");
         return false;

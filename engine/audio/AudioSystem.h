@@ -6,6 +6,7 @@
 #include "engine/runtime/System.h"
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ public:
     int GetPoolSize() const { return m_PoolSize; }
     // Opens the device if not yet tried; true when sound can be heard.
     bool IsAvailable();
+    // Starts opening the device on another thread, so that a launch builds
+    // on meanwhile (opening tries each sound server and driver in turn); the
+    // first operation that needs the device waits for it. Nothing once tried.
+    void OpenAhead();
 
     VoiceHandle Play(const AudioClip& i_Clip, const VoiceSettings& i_Settings);
     void Stop(VoiceHandle i_Voice);
@@ -92,6 +97,7 @@ private:
         unsigned id = 0;
     };
 
+    static std::unique_ptr<Device> openDevice();
     bool open();
     Slot* live(VoiceHandle i_Voice);
     const Slot* live(VoiceHandle i_Voice) const;
@@ -104,6 +110,7 @@ private:
     int m_PoolSize = kDefaultPoolSize;
     bool m_Tried = false;
     std::unique_ptr<Device> m_Device;
+    std::future<std::unique_ptr<Device>> m_Opening; // from OpenAhead, until open takes it
     std::vector<Slot> m_Slots;
     std::vector<Buffer> m_Buffers;
     unsigned m_MusicSource = 0;
