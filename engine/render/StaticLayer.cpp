@@ -39,33 +39,76 @@ bool StaticLayer::Draw(RenderDevice& io_Device, RenderBatch& io_Batch, const Ren
                              renderer->GetTransform().GetLocalToWorldMatrix()});
     }
     if (fresh || i_Stale || m_Current != m_Drawn || !sameView(i_View, m_View) || !sameColor(i_Background, m_Background)) {
-        SDL_Renderer* renderer = io_Device.GetRenderer();
-        SDL_Texture* target = SDL_GetRenderTarget(renderer);
-        SDL_Rect viewport;
-        SDL_RenderGetViewport(renderer, &viewport);
-        if (SDL_SetRenderTarget(renderer, picture) != 0) {
-            m_Drawn.clear();
-            return false;
-        }
-        SDL_RenderSetViewport(renderer, nullptr);
-        SDL_SetRenderDrawColor(renderer, i_Background.r, i_Background.g, i_Background.b, i_Background.a);
-        SDL_RenderClear(renderer);
-        io_Batch.Begin(io_Device, i_View);
-        for (const Renderer* item : i_Renderers) {
-            item->Draw(io_Batch);
-        }
-        io_Batch.End();
-        m_LastDrawCalls = io_Batch.GetDrawCalls();
-        SDL_SetRenderTarget(renderer, target);
         m_Pixels.clear();
-        if (SDL_Surface* frame = io_Device.GetDirectTarget()) {
-            keepPixels(io_Device, *frame);
+        m_PictureBehind = false;
+        if (!drawInFrame(io_Device, io_Batch, i_View, i_Background, i_Renderers)) {
+            SDL_Renderer* renderer = io_Device.GetRenderer();
+            SDL_Texture* target = SDL_GetRenderTarget(renderer);
+            SDL_Rect viewport;
+            SDL_RenderGetViewport(renderer, &viewport);
+            if (SDL_SetRenderTarget(renderer, picture) != 0) {
+                m_Drawn.clear();
+                return false;
+            }
+            SDL_RenderSetViewport(renderer, nullptr);
+            draw(io_Device, io_Batch, i_View, i_Background, i_Renderers);
+            SDL_SetRenderTarget(renderer, target);
+            if (SDL_Surface* frame = io_Device.GetDirectTarget()) {
+                keepPixels(io_Device, *frame);
+            }
+            SDL_RenderSetViewport(renderer, &viewport);
         }
-        SDL_RenderSetViewport(renderer, &viewport);
         m_Drawn.swap(m_Current);
         m_View = i_View;
         m_Background = i_Background;
     }
+    return true;
+}
+
+void StaticLayer::draw(RenderDevice& io_Device, RenderBatch& io_Batch, const RenderBatch::View& i_View,
+                       SDL_Color i_Background, std::span<const Renderer* const> i_Renderers)
+{
+    SDL_Renderer* renderer = io_Device.GetRenderer();
+    SDL_SetRenderDrawColor(renderer, i_Background.r, i_Background.g, i_Background.b, i_Background.a);
+    SDL_RenderClear(renderer);
+    io_Batch.Begin(io_Device, i_View);
+    for (const Renderer* item : i_Renderers) {
+        item->Draw(io_Batch);
+    }
+    io_Batch.End();
+    m_LastDrawCalls = io_Batch.GetDrawCalls();
+}
+
+bool StaticLayer::drawInFrame(RenderDevice& io_Device, RenderBatch& io_Batch, const RenderBatch::View& i_View,
+                              SDL_Color i_Background, std::span<const Renderer* const> i_Renderers)
+{
+    // Only where the picture is the whole frame, of its format: SDL then
+    // draws the same bytes into the frame as into the texture, which has
+    // the same size, and so does the raster (a frame larger than the area
+    // would change how SDL clips scaled copies at the area's edge).
+    SDL_Surface* frame = io_Device.GetDirectTarget();
+    SDL_Renderer* renderer = io_Device.GetRenderer();
+    Uint32 format = SDL_PIXELFORMAT_UNKNOWN;
+    int width = 0;
+    int height = 0;
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer, &viewport);
+    if (!frame || SDL_QueryTexture(m_Picture, &format, nullptr, &width, &height) != 0 ||
+        format != frame->format->format || width != frame->w || height != frame->h || viewport.x != 0 ||
+        viewport.y != 0 || viewport.w != width || viewport.h != height) {
+        return false;
+    }
+    draw(io_Device, io_Batch, i_View, i_Background, i_Renderers);
+    SDL_RenderFlush(renderer);
+    m_Pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    const auto* row = static_cast<const std::uint8_t*>(frame->pixels);
+    for (int y = 0; y < height; ++y, row += frame->pitch) {
+        std::memcpy(m_Pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width), row, rowBytes);
+    }
+    m_PixelFormat = format;
+    m_PixelSize = {width, height};
+    m_PictureBehind = true;
     return true;
 }
 
@@ -114,7 +157,7 @@ bool StaticLayer::showPixels(RenderDevice& io_Device, SDL_Surface& io_Frame) con
     return true;
 }
 
-void StaticLayer::Show(RenderDevice& io_Device) const
+void StaticLayer::Show(RenderDevice& io_Device)
 {
     // Into pixels drawn directly, a copy of rows that leaves them in the
     // processor's cache for what is drawn over them next (SDL's copy
@@ -122,6 +165,11 @@ void StaticLayer::Show(RenderDevice& io_Device) const
     SDL_Surface* frame = io_Device.GetDirectTarget();
     if (frame && showPixels(io_Device, *frame)) {
         return;
+    }
+    if (m_PictureBehind) {
+        // Drawn in the frame: the texture gets the picture only now.
+        SDL_UpdateTexture(m_Picture, nullptr, m_Pixels.data(), m_PixelSize.x * 4);
+        m_PictureBehind = false;
     }
     // Without blending and at its own size: for SDL's software renderer a
     // copy of rows too.

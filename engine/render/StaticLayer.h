@@ -22,7 +22,10 @@ class RenderDevice;
 // Each frame starts by copying it, which costs far less than drawing a
 // full-screen backdrop and a long track again (most of all for SDL's
 // software renderer). Where the frame's pixels are drawn into directly, a
-// copy of the picture in memory is copied row by row instead.
+// copy of the picture in memory is copied row by row instead, and where the
+// picture is the whole frame it is drawn in the frame itself (directly, as
+// the rest of the frame is, where SDL could only draw into the texture
+// through its own slow paths) and kept from there.
 class StaticLayer {
 public:
     // Brings the picture up to date for i_Renderers (drawn in order) over
@@ -35,7 +38,7 @@ public:
 
     // Copies the picture into the device's current viewport (after a Draw
     // that returned true), replacing what is there.
-    void Show(RenderDevice& io_Device) const;
+    void Show(RenderDevice& io_Device);
 
     // Geometry calls made for the picture this frame (0 when it was kept).
     int GetLastDrawCalls() const { return m_LastDrawCalls; }
@@ -51,6 +54,13 @@ private:
     void redraw(RenderDevice& io_Device, RenderBatch& io_Batch, const RenderBatch::View& i_View,
                 std::span<const Renderer* const> i_Renderers);
 
+    // The background and the renderers into the renderer's target.
+    void draw(RenderDevice& io_Device, RenderBatch& io_Batch, const RenderBatch::View& i_View, SDL_Color i_Background,
+              std::span<const Renderer* const> i_Renderers);
+    // The picture drawn in the frame and m_Pixels taken from there; false,
+    // having drawn nothing, where that would not give the texture's bytes.
+    bool drawInFrame(RenderDevice& io_Device, RenderBatch& io_Batch, const RenderBatch::View& i_View,
+                     SDL_Color i_Background, std::span<const Renderer* const> i_Renderers);
     // Where the device's pixels can be drawn into directly: a copy of the
     // picture in their format, read back once it is drawn.
     void keepPixels(RenderDevice& io_Device, const SDL_Surface& i_Frame);
@@ -63,6 +73,7 @@ private:
     SDL_Color m_Background{0, 0, 0, 0};
     SDL_Texture* m_Picture = nullptr;
     std::vector<std::uint32_t> m_Pixels; // empty while there is no copy
+    bool m_PictureBehind = false;        // m_Pixels not yet in m_Picture (drawn in the frame)
     Uint32 m_PixelFormat = SDL_PIXELFORMAT_UNKNOWN;
     SDL_Point m_PixelSize{0, 0};
     int m_LastDrawCalls = 0;

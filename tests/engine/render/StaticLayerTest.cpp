@@ -102,8 +102,10 @@ TEST_F(StaticLayerTest, EveryFrameHasThePixelsOfDrawingAfresh)
     }
 }
 
-// The picture is copied into the game area, by SDL or straight into the
-// pixels, the same either way, over the output's whole size or between bars.
+// The picture is drawn (in the frame itself where it is the whole frame) and
+// copied into the game area, by SDL or straight into the pixels, in frames
+// of RGBA or a window's XRGB8888 pixels: the same frame as drawing afresh,
+// and as SDL draws it all into a picture texture and copies that.
 TEST_F(StaticLayerTest, TheKeptPictureLandsInTheGameAreaAsDrawnAfresh)
 {
     struct Case {
@@ -111,22 +113,37 @@ TEST_F(StaticLayerTest, TheKeptPictureLandsInTheGameAreaAsDrawnAfresh)
         SDL_Point output;
         SDL_Rect area;
         bool direct;
+        Uint32 format = SDL_PIXELFORMAT_RGBA32;
+        bool directAfter = direct; // for the frames after the picture is drawn
     };
     const Case cases[] = {
         {"the whole output, drawn directly", {120, 200}, {0, 0, 120, 200}, true},
         {"the whole output, through SDL", {120, 200}, {0, 0, 120, 200}, false},
         {"an area between bars, drawn directly", {137, 219}, {9, 13, 120, 200}, true},
         {"an area between bars, through SDL", {137, 219}, {9, 13, 120, 200}, false},
+        {"a window's pixels, drawn directly", {120, 200}, {0, 0, 120, 200}, true, SDL_PIXELFORMAT_XRGB8888},
+        {"a window's pixels between bars, drawn directly", {137, 219}, {9, 13, 120, 200}, true,
+         SDL_PIXELFORMAT_XRGB8888},
+        {"drawn in the frame, then shown through SDL", {120, 200}, {0, 0, 120, 200}, true, SDL_PIXELFORMAT_RGBA32,
+         false},
     };
     auto& system = Engine().GetSystem<engine::RenderSystem>();
-    for (const Case& each : cases) {
-        const auto device = engine::RenderDevice::CreateOffscreen(each.output.x, each.output.y);
-        device->SetDirectDrawing(each.direct);
-        system.Attach(Engine(), device, each.area);
+    const auto keptFrame = [&](const Case& i_Case, bool i_Direct, bool i_DirectAfter, Uint32 i_Format) {
+        const auto device =
+            engine::RenderDevice::CreateOffscreen(i_Case.output.x, i_Case.output.y,
+                                                  engine::RenderDevice::eRasterizer::Software, i_Format);
+        device->SetDirectDrawing(i_Direct);
+        system.Attach(Engine(), device, i_Case.area);
         renderFrame();
-        const engine::Image kept = renderFrame();
+        device->SetDirectDrawing(i_DirectAfter);
+        return renderFrame();
+    };
+    for (const Case& each : cases) {
+        const engine::Image kept = keptFrame(each, each.direct, each.directAfter, each.format);
         const engine::Image afresh = drawnAfresh();
         EXPECT_TRUE(kept.GetPixels() == afresh.GetPixels()) << each.what;
+        const engine::Image bySdl = keptFrame(each, false, false, SDL_PIXELFORMAT_RGBA32);
+        EXPECT_TRUE(kept.GetPixels() == bySdl.GetPixels()) << each.what << ", against SDL";
     }
 }
 
