@@ -154,6 +154,21 @@ inline std::size_t Spline::sampleAt(float i_Distance) const
     return sample;
 }
 
+inline std::size_t Spline::sampleNear(float i_Distance, std::size_t i_Hint) const
+{
+    // The sample is the last one at or before the distance, and the table
+    // rises, so when the distance lies between the hint's and the one three
+    // on, the sample is the hint plus the count of the two between that are
+    // not past it: the same sample sampleAt finds.
+    if (i_Hint + 3 < m_Distances.size()) {
+        const float* distances = m_Distances.data() + i_Hint;
+        if (distances[0] <= i_Distance && i_Distance < distances[3]) {
+            return i_Hint + std::size_t(distances[1] <= i_Distance) + std::size_t(distances[2] <= i_Distance);
+        }
+    }
+    return sampleAt(i_Distance);
+}
+
 bool Spline::Evaluate(float i_T, Vector3& o_Position, Vector3& o_Tangent, Vector3& o_Up) const
 {
     if (m_Knots.empty()) {
@@ -194,6 +209,7 @@ bool Spline::Evaluate(SplineBatch& io_Batch) const
     // evaluates the start.
     const std::size_t padded = (count + 3) & ~std::size_t(3);
     std::fill(io_Batch.t.begin() + std::ptrdiff_t(count), io_Batch.t.begin() + std::ptrdiff_t(padded), 0.0f);
+    std::fill(io_Batch.hint.begin() + std::ptrdiff_t(count), io_Batch.hint.begin() + std::ptrdiff_t(padded), 0u);
 
     // The look-up walks and fetches from tables, one sample at a time; what
     // it finds is laid out for the arithmetic after it. Each segment is
@@ -211,13 +227,12 @@ bool Spline::Evaluate(SplineBatch& io_Batch) const
     } found;
     // First only the samples, in a short loop, so the look-ups of many
     // parameters are under way at once.
-    std::array<std::uint32_t, SplineBatch::kCapacity> samples;
     for (std::size_t i = 0; i < padded; ++i) {
         found.offset[i] = distanceAt(io_Batch.t[i]);
-        samples[i] = std::uint32_t(sampleAt(found.offset[i]));
+        io_Batch.hint[i] = std::uint32_t(sampleNear(found.offset[i], io_Batch.hint[i]));
     }
     for (std::size_t i = 0; i < padded; ++i) {
-        const std::size_t sample = samples[i];
+        const std::size_t sample = io_Batch.hint[i];
         const Segment& segment = m_Segments[sample / kSamplesPerSegment];
         found.index[i] = float(sample % kSamplesPerSegment);
         found.offset[i] -= m_Distances[sample];

@@ -19,6 +19,11 @@ struct SplineBatch {
     static constexpr std::size_t kCapacity = 128; // a whole number of groups of four
     std::size_t count = 0;
     std::array<float, kCapacity> t;
+    // Where in the spline's distance table each look-up starts, any value
+    // but set; on return, where it ended. A caller that evaluates nearly the same
+    // parameters every frame keeps these and passes them back: the look-up
+    // is then a glance at the table. The results do not depend on them.
+    std::array<std::uint32_t, kCapacity> hint;
     std::array<float, kCapacity> x, y, z;
     std::array<float, kCapacity> tangentX, tangentY, tangentZ;
 };
@@ -73,6 +78,8 @@ private:
     float distanceAt(float i_T) const;
     // The last table sample at or before i_Distance (at most the last but one).
     std::size_t sampleAt(float i_Distance) const;
+    // The same, found faster when i_Hint is that sample or one or two before it.
+    std::size_t sampleNear(float i_Distance, std::size_t i_Hint) const;
 
     std::vector<SplineKnot> m_Knots;
     bool m_Closed = false;

@@ -180,7 +180,8 @@ void SplineMoverModule::placeAll(Placements& io_Placements)
         // scattered objects overlap, and their transforms are fetched ahead.
         std::array<bool, engine::SplineBatch::kCapacity> live;
         for (std::size_t i = 0; i < samples.count; ++i) {
-            const SceneObjectLink& link = m_ObjectLinks[io_Placements.links[i]];
+            SceneObjectLink& link = m_ObjectLinks[io_Placements.links[i]];
+            link.SetSplineHint(samples.hint[i]);
             live[i] = bool(link.GetObject());
             if (live[i]) {
                 __builtin_prefetch(&link.GetTransform().GetLocalPosition(), 1);
@@ -245,6 +246,7 @@ void SplineMoverModule::updatePositions()
         link.SetPathPositionWithoutEvaluation(pathPosition);
         behind = pathPosition;
         placements.links[count] = i;
+        placements.samples.hint[count] = link.GetSplineHint();
         placements.samples.t[count++] = static_cast<float>(pathPosition);
         const bool atEnd = isAtEnd(pathPosition);
         if (atEnd || count == placements.links.size()) {

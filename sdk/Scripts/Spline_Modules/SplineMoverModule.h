@@ -17,6 +17,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -79,11 +80,15 @@ private:
         engine::Transform& GetTransform() const { return *m_Transform; }
         double GetPathPosition() const { return m_PathPosition; }
         void SetPathPositionWithoutEvaluation(double i_PathPosition) { m_PathPosition = i_PathPosition; }
+        // Where the spline's look-up of the path position ended last frame, to start the next one from.
+        std::uint32_t GetSplineHint() const { return m_SplineHint; }
+        void SetSplineHint(std::uint32_t i_Hint) { m_SplineHint = i_Hint; }
 
     private:
         engine::Ref<engine::SceneObject> m_Object;
         engine::Transform* m_Transform;
         double m_PathPosition = 0.0;
+        std::uint32_t m_SplineHint = 0;
     };
 
     // Links moved this frame, placed together: their spline samples first,

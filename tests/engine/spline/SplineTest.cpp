@@ -152,25 +152,40 @@ TEST(SplineTest, BatchedEvaluationGivesTheSameBitsAsOneByOne)
 {
     // Curves flat and not, open and closed, with a zero-length segment, the
     // degenerate ones, parameters out of range and NaN, and batches that are
-    // not whole groups of four.
+    // not whole groups of four. Whatever the hints, none, stale or past the
+    // table; then again a little further on or back, with the hints the
+    // batch gave, as a mover's next frame.
     std::vector<SplineKnot> raised{{{0, 0, 0}, {}}, {{4, 1, 2}, {}}, {{6, 6, -1}, {}}, {{6, 6, -1}, {}}, {{1, 8, 3}, {}}};
     const std::vector<std::pair<const char*, Spline>> splines{
         {"winding", windingTrack()}, {"circle", circle(3.0f, 12)}, {"raised", Spline(raised)},
         {"single knot", Spline({{{2, 3, 0}, {}}})}, {"empty", Spline()}};
+    const std::vector<std::pair<const char*, std::uint32_t (*)(std::size_t)>> hints{
+        {"no hint", [](std::size_t) { return 0u; }},
+        {"stale hints", [](std::size_t i) { return std::uint32_t(i * 37 % 400); }},
+        {"hints past the table", [](std::size_t) { return ~0u; }}};
     for (const auto& [name, spline] : splines) {
-        for (const std::size_t count : {std::size_t(1), std::size_t(7), engine::SplineBatch::kCapacity}) {
-            engine::SplineBatch batch;
-            batch.count = count;
-            for (std::size_t i = 0; i < count; ++i) {
-                batch.t[i] = i == 3 ? NAN : -0.1f + 1.2f * float(i) / float(count);
-            }
-            const bool evaluated = spline.Evaluate(batch);
-            for (std::size_t i = 0; i < count; ++i) {
-                Vector3 position, tangent, up;
-                EXPECT_EQ(evaluated, spline.Evaluate(batch.t[i], position, tangent, up)) << name;
-                EXPECT_EQ(bits({batch.x[i], batch.y[i], batch.z[i]}), bits(position)) << name << " at " << batch.t[i];
-                EXPECT_EQ(bits({batch.tangentX[i], batch.tangentY[i], batch.tangentZ[i]}), bits(tangent))
-                    << name << " at " << batch.t[i];
+        for (const auto& [hintName, hint] : hints) {
+            for (const std::size_t count : {std::size_t(1), std::size_t(7), engine::SplineBatch::kCapacity}) {
+                engine::SplineBatch batch;
+                batch.count = count;
+                for (std::size_t i = 0; i < count; ++i) {
+                    batch.t[i] = i == 3 ? NAN : -0.1f + 1.2f * float(i) / float(count);
+                    batch.hint[i] = hint(i);
+                }
+                for (const float step : {0.0f, 0.001f, -0.004f, 0.02f}) {
+                    for (std::size_t i = 0; i < count; ++i) {
+                        batch.t[i] += step;
+                    }
+                    const bool evaluated = spline.Evaluate(batch);
+                    for (std::size_t i = 0; i < count; ++i) {
+                        Vector3 position, tangent, up;
+                        EXPECT_EQ(evaluated, spline.Evaluate(batch.t[i], position, tangent, up)) << name;
+                        EXPECT_EQ(bits({batch.x[i], batch.y[i], batch.z[i]}), bits(position))
+                            << name << ", " << hintName << ", at " << batch.t[i];
+                        EXPECT_EQ(bits({batch.tangentX[i], batch.tangentY[i], batch.tangentZ[i]}), bits(tangent))
+                            << name << ", " << hintName << ", at " << batch.t[i];
+                    }
+                }
             }
         }
     }
