@@ -20,8 +20,16 @@ Object::Object(std::string i_Name)
 
 Object::~Object()
 {
-    m_Lifeline->alive = false;
+    MarkDestroyed();
     m_Lifeline->object = nullptr;
+}
+
+void Object::MarkDestroyed()
+{
+    if (m_Lifeline->alive) {
+        m_Lifeline->alive = false;
+        s_Destroyed.fetch_add(1, std::memory_order_relaxed);
+    }
 }
 
 } // namespace engine

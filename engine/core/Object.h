@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,10 @@ public:
 
     // False once the object has been destroyed; references to it are then unset.
     bool IsAlive() const { return m_Lifeline->alive; }
+    // How many objects have been destroyed so far. While it stays the same,
+    // every object seen alive is alive still: a holder of many references
+    // looks at them again only when it has changed.
+    static std::uint64_t DestroyedCount() { return s_Destroyed.load(std::memory_order_relaxed); }
 
     const std::shared_ptr<detail::Lifeline>& GetLifeline() const { return m_Lifeline; }
 
@@ -39,9 +44,11 @@ protected:
     // Unsets every reference to this object. The scene calls it once an
     // object's teardown (disable, destroy) is over, before it frees the
     // object; anything else is unset by its destructor.
-    void MarkDestroyed() { m_Lifeline->alive = false; }
+    void MarkDestroyed();
 
 private:
+    static inline std::atomic<std::uint64_t> s_Destroyed{0};
+
     std::shared_ptr<detail::Lifeline> m_Lifeline;
     std::uint64_t m_InstanceId;
     std::string m_Name;

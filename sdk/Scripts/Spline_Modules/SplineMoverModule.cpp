@@ -160,7 +160,7 @@ void SplineMoverModule::place(SceneObjectLink& io_Link, double i_PathPosition)
     engine::Vector3 position;
     engine::Quaternion rotation;
     if (io_Link.GetObject() && evaluate(i_PathPosition, position, rotation)) {
-        io_Link.GetTransform().SetPositionAndRotation(position, rotation);
+        io_Link.GetTransform()->SetPositionAndRotation(position, rotation);
     }
     if (isAtEnd(i_PathPosition)) {
         reachEnd(io_Link);
@@ -176,31 +176,43 @@ void SplineMoverModule::placeAll(Placements& io_Placements)
     if (m_Spline.Evaluate(samples)) {
         engine::math::TurnsAboutZ(samples.count, samples.tangentX.data(), samples.tangentY.data(),
                                   io_Placements.turnW.data(), io_Placements.turnZ.data());
-        // Which balls still exist, in a pass of its own: the looks into the
-        // scattered objects overlap, and their transforms are fetched ahead.
-        std::array<bool, engine::SplineBatch::kCapacity> live;
+        // The transforms of the balls that still exist, in a pass of its
+        // own: they are fetched ahead, while the links are read in order.
+        forgetDestroyedBalls();
+        std::array<engine::Transform*, engine::SplineBatch::kCapacity>& transforms = io_Placements.transforms;
         for (std::size_t i = 0; i < samples.count; ++i) {
             SceneObjectLink& link = m_ObjectLinks[io_Placements.links[i]];
             link.SetSplineHint(samples.hint[i]);
-            live[i] = bool(link.GetObject());
-            if (live[i]) {
-                __builtin_prefetch(&link.GetTransform().GetLocalPosition(), 1);
+            transforms[i] = link.GetTransform();
+            if (transforms[i]) {
+                __builtin_prefetch(&transforms[i]->GetLocalPosition(), 1);
             }
         }
         const engine::Vector3 forward = -m_Spline.GetUp(); // as in evaluate
         for (std::size_t i = 0; i < samples.count; ++i) {
-            if (!live[i]) {
+            if (!transforms[i]) {
                 continue;
             }
-            const SceneObjectLink& link = m_ObjectLinks[io_Placements.links[i]];
             const engine::Vector3 tangent(samples.tangentX[i], samples.tangentY[i], samples.tangentZ[i]);
             const engine::Quaternion rotation = engine::math::IsTurnAboutZ(forward, tangent)
                 ? engine::Quaternion(io_Placements.turnW[i], 0.0f, 0.0f, io_Placements.turnZ[i])
                 : engine::math::LookRotation(forward, tangent);
-            link.GetTransform().SetPositionAndRotation({samples.x[i], samples.y[i], samples.z[i]}, rotation);
+            transforms[i]->SetPositionAndRotation({samples.x[i], samples.y[i], samples.z[i]}, rotation);
         }
     }
     samples.count = 0;
+}
+
+void SplineMoverModule::forgetDestroyedBalls()
+{
+    // A destroyed ball's link keeps its place in the chain, without a transform.
+    const std::uint64_t destroyed = engine::Object::DestroyedCount();
+    if (destroyed != m_DestroyedSeen) {
+        m_DestroyedSeen = destroyed;
+        for (SceneObjectLink& link : m_ObjectLinks) {
+            link.ForgetIfDestroyed();
+        }
+    }
 }
 
 void SplineMoverModule::reachEnd(const SceneObjectLink& i_Link)

@@ -76,8 +76,15 @@ private:
         }
 
         const engine::Ref<engine::SceneObject>& GetObject() const { return m_Object; }
-        // The object's, kept to save a look-up per frame; used while the object is set.
-        engine::Transform& GetTransform() const { return *m_Transform; }
+        // The object's, kept to save a look-up per frame; null once the
+        // mover has seen that the object was destroyed.
+        engine::Transform* GetTransform() const { return m_Transform; }
+        void ForgetIfDestroyed()
+        {
+            if (!m_Object) {
+                m_Transform = nullptr;
+            }
+        }
         double GetPathPosition() const { return m_PathPosition; }
         void SetPathPositionWithoutEvaluation(double i_PathPosition) { m_PathPosition = i_PathPosition; }
         // Where the spline's look-up of the path position ended last frame, to start the next one from.
@@ -97,6 +104,7 @@ private:
         engine::SplineBatch samples;
         std::array<float, engine::SplineBatch::kCapacity> turnW, turnZ;
         std::array<std::size_t, engine::SplineBatch::kCapacity> links;
+        std::array<engine::Transform*, engine::SplineBatch::kCapacity> transforms;
     };
 
     struct PositionAndRotation {
@@ -117,6 +125,8 @@ private:
     // on the end is reported and destroyed.
     void place(SceneObjectLink& io_Link, double i_PathPosition);
     void placeAll(Placements& io_Placements);
+    // Forgets the transforms of the balls destroyed since the last look, if any were.
+    void forgetDestroyedBalls();
     // A report that the link's ball reached the end, and its destruction.
     void reachEnd(const SceneObjectLink& i_Link);
     void updatePositions();
@@ -142,6 +152,7 @@ private:
     double m_SplineLength = 0.0;
     double m_SplineEquivalentOfDistanceBetween = 0.0;
     bool m_OnSplineEndReachedWasCalled = false;
+    std::uint64_t m_DestroyedSeen = ~std::uint64_t(0); // Object::DestroyedCount() at the last look at the balls
     engine::Subscriptions m_Listening; // to m_Objects while enabled
 };
 

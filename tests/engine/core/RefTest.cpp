@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace {
 
 using RefTest = testsupport::EngineTest;
@@ -49,6 +51,23 @@ TEST_F(RefTest, CastKeepsOnlyMatchingTypes)
 
     Engine().GetAssets().Unload(recipe);
     EXPECT_FALSE(asObject.IsSet()) << "an unloaded asset's references are unset";
+}
+
+TEST_F(RefTest, TheDestroyedCountMovesOnlyWhenAnObjectDies)
+{
+    // A holder of many references relies on it: unchanged, every object it saw alive is alive still.
+    engine::SceneObject& ball = Scene().CreateObject("ball");
+    engine::Template& recipe = Engine().GetAssets().Create<engine::Template>("t");
+    const std::uint64_t before = engine::Object::DestroyedCount();
+    Scene().Destroy(ball);
+    EXPECT_EQ(engine::Object::DestroyedCount(), before) << "queued, not yet destroyed";
+
+    Scene().FlushDestroys();
+    const std::uint64_t flushed = engine::Object::DestroyedCount();
+    EXPECT_GT(flushed, before) << "a scene object";
+
+    Engine().GetAssets().Unload(recipe);
+    EXPECT_GT(engine::Object::DestroyedCount(), flushed) << "an asset freed without the scene";
 }
 
 } // namespace

@@ -392,8 +392,12 @@ TEST_P(SplineMoverPlacesLikeOneByOne, EveryBallAfterEachFrame)
         // Two gaps a little wide: each closes in a frame.
         place -= rig.mover->GetSpacing() * (i == 20 || i == 90 ? 1.3 : 1.0);
     }
+    // Destroyed balls left in the list: one before the first frame, one on the way.
     Scene().Destroy(*balls[150]);
     for (int frame = 0; frame < 10; ++frame) {
+        if (frame == 4) {
+            Scene().Destroy(*balls[200]);
+        }
         StepSeconds(0.05f);
         for (const auto& ball : balls) {
             const auto pathPosition = rig.PathPosition(ball);
