@@ -271,17 +271,13 @@ TEST(SoftwareRasterTest, EachPieceHasTheBytesSdlDraws)
 }
 
 // Whole batches through RenderBatch: rectangles that SDL copies stay SDL's,
-// in order with the triangles drawn directly, under clipping and a viewport.
+// in order with the triangles drawn directly, under clipping and a viewport,
+// in RGBA frames and in a window's XRGB8888 pixels.
 TEST(SoftwareRasterTest, ABatchDrawsTheSameFrameDirectlyAsThroughSdl)
 {
     std::mt19937 random(5);
-    const auto direct = engine::RenderDevice::CreateOffscreen(kWidth, kHeight);
-    const auto throughSdl = engine::RenderDevice::CreateOffscreen(kWidth, kHeight);
-    throughSdl->SetDirectDrawing(false);
     const engine::Sprite ball(texels(random, 20, 20), 10.0f);
     const engine::Sprite panel(texels(random, 9, 31), 10.0f);
-    ASSERT_NE(nullptr, direct->GetDirectTarget());
-    ASSERT_NE(nullptr, direct->GetTexturePixels(direct->GetTexture(ball, 1.0f).texture).data);
 
     std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     const auto draw = [&](engine::RenderDevice& io_Device, const std::function<void(engine::RenderBatch&)>& i_Frame,
@@ -380,13 +376,22 @@ TEST(SoftwareRasterTest, ABatchDrawsTheSameFrameDirectlyAsThroughSdl)
          }},
     };
     const SDL_Rect viewport{6, 4, 80, 70};
-    for (const Case& each : cases) {
-        for (const SDL_Rect* port : {static_cast<const SDL_Rect*>(nullptr), &viewport}) {
-            const std::mt19937 start = random;
-            const Image expected = draw(*throughSdl, each.frame, port);
-            random = start;
-            const Image actual = draw(*direct, each.frame, port);
-            EXPECT_EQ(0, differingPixels(expected, actual)) << each.what << (port ? " in a viewport" : "");
+    for (const Uint32 format : {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_XRGB8888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        const auto software = engine::RenderDevice::eRasterizer::Software;
+        const auto direct = engine::RenderDevice::CreateOffscreen(kWidth, kHeight, software, format);
+        const auto throughSdl = engine::RenderDevice::CreateOffscreen(kWidth, kHeight, software, format);
+        throughSdl->SetDirectDrawing(false);
+        ASSERT_NE(nullptr, direct->GetDirectTarget());
+        ASSERT_NE(nullptr, direct->GetTexturePixels(direct->GetTexture(ball, 1.0f).texture).data);
+        for (const Case& each : cases) {
+            for (const SDL_Rect* port : {static_cast<const SDL_Rect*>(nullptr), &viewport}) {
+                const std::mt19937 start = random;
+                const Image expected = draw(*throughSdl, each.frame, port);
+                random = start;
+                const Image actual = draw(*direct, each.frame, port);
+                EXPECT_EQ(0, differingPixels(expected, actual)) << each.what << (port ? " in a viewport" : "");
+            }
         }
     }
 }
