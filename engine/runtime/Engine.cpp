@@ -8,6 +8,12 @@ namespace engine {
 namespace {
 Engine* s_Current = nullptr;
 
+#ifdef __EMSCRIPTEN__
+constexpr bool kOnPage = true; // one thread
+#else
+constexpr bool kOnPage = false;
+#endif
+
 // Advances one system, which runs component code (tween and delayed
 // callbacks, pointer handlers, clip events): what it throws is reported, and
 // the frame goes on with the next system. Rendering runs no component code;
@@ -30,18 +36,26 @@ Engine::Engine(EngineSettings i_Settings)
     if (s_Current) {
         throw std::logic_error("only one engine can run at a time");
     }
+    std::filesystem::path storePath = i_Settings.storePath.empty() ? KeyValueStore::DefaultPath() : i_Settings.storePath;
+    if (auto problem = KeyValueStore::CheckPath(storePath)) {
+        throw StorePathError(*problem);
+    }
     s_Current = this;
-    try {
-        m_Store = std::make_unique<KeyValueStore>(i_Settings.storePath.empty() ? KeyValueStore::DefaultPath()
-                                                                               : i_Settings.storePath);
-    } catch (...) {
-        s_Current = nullptr;
-        throw;
-    }
-    if (const auto& problem = m_Store->GetOpenProblem()) {
-        std::fprintf(stderr, "brindle-link: %s\n", problem->c_str());
-    }
+    // What went wrong is said as soon as the store knows.
+    m_OpeningStore = std::async(kOnPage ? std::launch::deferred : std::launch::async, [path = std::move(storePath)] {
+        auto store = std::make_unique<KeyValueStore>(path);
+        if (const auto& problem = store->GetOpenProblem()) {
+            std::fprintf(stderr, "brindle-link: %s\n", problem->c_str());
+        }
+        return store;
+    });
     m_Scene = std::make_unique<Scene>(m_Clock, m_Screen, m_Faults);
+}
+
+KeyValueStore& Engine::takeStore()
+{
+    m_Store = m_OpeningStore.get();
+    return *m_Store;
 }
 
 Engine::~Engine()
@@ -55,6 +69,7 @@ Engine::~Engine()
     }
     m_Assets.Clear();
     m_Store.reset();
+    m_OpeningStore = {}; // one never asked for is waited for and closed
     s_Current = nullptr;
 }
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <type_traits>
 #include <typeindex>
@@ -49,7 +50,10 @@ public:
     Random& GetRandom() { return m_Random; }
     Input& GetInput() { return m_Input; }
     Screen& GetScreen() { return m_Screen; }
-    KeyValueStore& GetStore() { return *m_Store; }
+    // The store opens on another thread from the engine's start (a new one
+    // waits for the disk, which can take long when the disk is busy), while
+    // the game is built; the first call waits for it.
+    KeyValueStore& GetStore() { return m_Store ? *m_Store : takeStore(); }
     AssetLibrary& GetAssets() { return m_Assets; }
     Scene& GetScene() { return *m_Scene; }
     // Where the frame loop reports the component and system failures it contains.
@@ -92,11 +96,14 @@ public:
     bool IsQuitRequested() const { return m_QuitRequested; }
 
 private:
+    KeyValueStore& takeStore();
+
     Clock m_Clock;
     Random m_Random;
     Input m_Input;
     Screen m_Screen;
     FaultLog m_Faults;
+    std::future<std::unique_ptr<KeyValueStore>> m_OpeningStore; // until the first GetStore
     std::unique_ptr<KeyValueStore> m_Store;
     AssetLibrary m_Assets;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> m_Systems;

@@ -1,3 +1,4 @@
+#include "engine/runtime/Engine.h"
 #include "engine/storage/KeyValueStore.h"
 #include "support/EngineFixture.h"
 
@@ -131,6 +132,31 @@ TEST_F(KeyValueStoreTest, ANewStoreIsWholeAtOnce)
     EXPECT_FALSE(reopened.GetOpenProblem());
     reopened.SetInt("Coins", 5);
     EXPECT_FALSE(reopened.GetWriteProblem());
+}
+
+// The engine opens its store on another thread; what it promised of the
+// store still holds: a path that can never be one is refused at once, a store
+// nobody asked for is closed whole, and a write through it is kept.
+TEST_F(KeyValueStoreTest, AnEnginesStoreIsAsKeptAsOneOpenedDirectly)
+{
+    engine::EngineSettings refused;
+    refused.storePath = directory.Path();
+    EXPECT_THROW(engine::Engine{refused}, engine::StorePathError);
+    EXPECT_FALSE(engine::Engine::HasCurrent());
+
+    engine::EngineSettings settings;
+    settings.storePath = storePath();
+    { engine::Engine unasked(settings); }
+    {
+        engine::KeyValueStore store(storePath());
+        EXPECT_FALSE(store.GetOpenProblem());
+        EXPECT_TRUE(store.IsSaving());
+    }
+    {
+        engine::Engine game(settings);
+        game.GetStore().SetInt("Coins", 3);
+    }
+    EXPECT_EQ(engine::KeyValueStore(storePath()).GetInt("Coins"), 3);
 }
 
 class StoreRestartTest : public testsupport::EngineTest {};
