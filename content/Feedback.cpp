@@ -25,10 +25,10 @@ using QuillfenSDK::BoolVariable;
 constexpr int kVignetteUnderInterface = -1000;
 constexpr int kVignetteOverInterface = 1000;
 
+// Makes each clip's asset when it is first asked for, from the samples read.
 class ClipLoader {
 public:
-    ClipLoader(engine::AssetLibrary& io_Assets, std::filesystem::path i_Folder)
-        : m_Assets(io_Assets), m_Folder(std::move(i_Folder)) {}
+    ClipLoader(engine::AssetLibrary& io_Assets, FeedbackFiles& io_Files) : m_Assets(io_Assets), m_Files(io_Files) {}
 
     engine::Ref<engine::AudioClip> Get(const std::string& i_Name)
     {
@@ -36,10 +36,11 @@ public:
             return found->second;
         }
         engine::Ref<engine::AudioClip> clip;
-        try {
-            clip = m_Assets.Create<engine::AudioClip>(i_Name, engine::DecodeAudioFile(m_Folder / (i_Name + ".wav")));
-        } catch (const engine::DataError& error) {
-            std::fprintf(stderr, "brindle-link: %s; the game goes on without that sound\n", error.what());
+        auto& read = m_Files.clips.at(i_Name);
+        if (auto* samples = std::get_if<engine::AudioSamples>(&read)) {
+            clip = m_Assets.Create<engine::AudioClip>(i_Name, std::move(*samples));
+        } else {
+            std::fprintf(stderr, "brindle-link: %s; the game goes on without that sound\n", std::get<std::string>(read).c_str());
         }
         m_Clips[i_Name] = clip;
         return clip;
@@ -47,7 +48,7 @@ public:
 
 private:
     engine::AssetLibrary& m_Assets;
-    std::filesystem::path m_Folder;
+    FeedbackFiles& m_Files;
     std::map<std::string, engine::Ref<engine::AudioClip>> m_Clips;
 };
 
@@ -114,6 +115,28 @@ void addVignette(engine::Scene& io_Scene, engine::AssetLibrary& io_Assets, const
 
 } // namespace
 
+FeedbackFiles FeedbackFiles::Read(const std::filesystem::path& i_DataFolder, const std::filesystem::path& i_SoundFolder)
+{
+    FeedbackFiles files{FeedbackData::Load(i_DataFolder), {}};
+    const auto read = [&files, &i_SoundFolder](const std::string& i_Name) {
+        if (files.clips.contains(i_Name)) {
+            return;
+        }
+        try {
+            files.clips.emplace(i_Name, engine::DecodeAudioFile(i_SoundFolder / (i_Name + ".wav")));
+        } catch (const engine::DataError& error) {
+            files.clips.emplace(i_Name, error.what());
+        }
+    };
+    for (const auto& [moment, sound] : files.data.sounds) {
+        for (const std::string& clip : sound.clips) {
+            read(clip);
+        }
+    }
+    read(files.data.musicClip);
+    return files;
+}
+
 std::filesystem::path Feedback::DefaultSoundFolder()
 {
     return BRINDLE_SOUND_DIR;
@@ -129,14 +152,14 @@ void Feedback::Play(const std::string& i_Moment) const
     }
 }
 
-Feedback& Feedback::Build(engine::Engine& io_Engine, const FeedbackData& i_Data,
-                           const std::filesystem::path& i_SoundFolder, GameScene& io_Game)
+Feedback& Feedback::Build(engine::Engine& io_Engine, FeedbackFiles i_Files, GameScene& io_Game)
 {
+    const FeedbackData& data = i_Files.data;
     engine::AssetLibrary& assets = io_Engine.GetAssets();
     Feedback& f = assets.Create<Feedback>("Feedback");
     auto& audio = io_Engine.GetSystem<engine::AudioSystem>();
     auto& vibration = io_Engine.GetSystem<engine::HapticsSystem>();
-    vibration.SetPresets(i_Data.hapticPresets);
+    vibration.SetPresets(data.hapticPresets);
 
     auto& soundOn = assets.Create<BoolRuntimeScriptableVariable>("Sound On");
     auto& musicOn = assets.Create<BoolRuntimeScriptableVariable>("Music On");
@@ -145,25 +168,25 @@ Feedback& Feedback::Build(engine::Engine& io_Engine, const FeedbackData& i_Data,
     f.musicOn = musicOn;
     f.hapticsOn = hapticsOn;
 
-    ClipLoader clips(assets, i_SoundFolder);
-    for (const auto& [moment, sound] : i_Data.sounds) {
+    ClipLoader clips(assets, i_Files);
+    for (const auto& [moment, sound] : data.sounds) {
         f.sounds[moment] = makeSound(assets, moment, sound, clips, soundOn);
     }
-    for (const auto& [moment, data] : i_Data.haptics) {
+    for (const auto& [moment, timing] : data.haptics) {
         auto& haptic = assets.Create<QuillfenSDK::ScriptableHaptic>(moment + " haptic");
         haptic.m_IsHapticOn = hapticsOn;
-        haptic.m_PresetType = data.preset;
-        haptic.m_UsePlayInterval = data.minInterval > 0.0f;
-        haptic.m_MinPlayInterval = data.minInterval;
+        haptic.m_PresetType = timing.preset;
+        haptic.m_UsePlayInterval = timing.minInterval > 0.0f;
+        haptic.m_MinPlayInterval = timing.minInterval;
         f.haptics[moment] = haptic;
     }
-    f.music = clips.Get(i_Data.musicClip);
+    f.music = clips.Get(data.musicClip);
     if (f.music) {
-        audio.PlayMusic(*f.music, i_Data.musicVolume);
+        audio.PlayMusic(*f.music, data.musicVolume);
     }
-    follow(f.soundSwitch, i_Data.soundSaveKey, soundOn, [&audio](bool i_On) { audio.SetEffectsOn(i_On); });
-    follow(f.musicSwitch, i_Data.musicSaveKey, musicOn, [&audio](bool i_On) { audio.SetMusicOn(i_On); });
-    follow(f.hapticsSwitch, i_Data.hapticsSaveKey, hapticsOn, [&vibration](bool i_On) { vibration.SetOn(i_On); });
+    follow(f.soundSwitch, data.soundSaveKey, soundOn, [&audio](bool i_On) { audio.SetEffectsOn(i_On); });
+    follow(f.musicSwitch, data.musicSaveKey, musicOn, [&audio](bool i_On) { audio.SetMusicOn(i_On); });
+    follow(f.hapticsSwitch, data.hapticsSaveKey, hapticsOn, [&vibration](bool i_On) { vibration.SetOn(i_On); });
 
     // The moments of play.
     SharedAssets& shared = *io_Game.shared;
@@ -195,9 +218,9 @@ Feedback& Feedback::Build(engine::Engine& io_Engine, const FeedbackData& i_Data,
             last = i_Coins;
         });
 
-    addVignette(io_Engine.GetScene(), assets, i_Data.vignette, f);
+    addVignette(io_Engine.GetScene(), assets, data.vignette, f);
     QuillfenSDK::VignetteTween& vignette = *f.vignette;
-    shared.furthestPathPosition.OnValueChanged.BindCall(vignette, [&vignette, danger = i_Data.vignette.dangerFraction](float i_Lead) {
+    shared.furthestPathPosition.OnValueChanged.BindCall(vignette, [&vignette, danger = data.vignette.dangerFraction](float i_Lead) {
         if (i_Lead > danger) {
             vignette.EnableEffect();
         } else {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <variant>
 
 namespace engine {
 class Engine;
@@ -19,6 +20,17 @@ class Engine;
 namespace BrindleLink::Content {
 
 struct GameScene;
+
+// What the feedback is made of that comes from files: its data and each
+// clip's samples, or why a clip cannot be read. Reading it needs no engine,
+// so a build reads it on another thread while it makes the rest of the game.
+struct FeedbackFiles {
+    FeedbackData data;
+    std::map<std::string, std::variant<engine::AudioSamples, std::string>> clips; // by name: the samples or the problem
+
+    // The data from i_DataFolder, every clip it names from i_SoundFolder.
+    static FeedbackFiles Read(const std::filesystem::path& i_DataFolder, const std::filesystem::path& i_SoundFolder);
+};
 
 // The game's sounds, vibrations, music and danger vignette, wired to the
 // moments of play. The three persisted switches are the records the settings
@@ -37,10 +49,9 @@ struct Feedback final : engine::Asset {
     engine::Ref<engine::AudioClip> music;
     engine::Ref<QuillfenSDK::VignetteTween> vignette;
 
-    // Loads the clips from i_SoundFolder; a clip that cannot be read is
-    // reported on stderr (naming the file) and the game goes on without it.
-    static Feedback& Build(engine::Engine& io_Engine, const FeedbackData& i_Data,
-                           const std::filesystem::path& i_SoundFolder, GameScene& io_Game);
+    // A clip that could not be read is reported on stderr (naming the file)
+    // and the game goes on without it.
+    static Feedback& Build(engine::Engine& io_Engine, FeedbackFiles i_Files, GameScene& io_Game);
     // Where the build puts the sounds it makes.
     static std::filesystem::path DefaultSoundFolder();
 

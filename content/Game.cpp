@@ -32,11 +32,18 @@
 #include "sdk/Scripts/Systems/Link_System/TransformLink.h"
 
 #include <algorithm>
+#include <future>
 #include <tuple>
 
 namespace BrindleLink::Content {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+constexpr bool kOnPage = true;
+#else
+constexpr bool kOnPage = false;
+#endif
 
 using namespace QuillfenSDK;
 using namespace QuillfenSDK::BrindleLink;
@@ -399,6 +406,10 @@ GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_Da
 {
     // The toolkit's shuffles follow the run's seed, not the games before it.
     QuillfenSDK::ListExtensions::Seed(io_Engine.GetRandom().GetSeed());
+    // The sound files are read on another thread while the rest is built
+    // (most of it is decoding); a page has one thread.
+    auto feedbackFiles = std::async(kOnPage ? std::launch::deferred : std::launch::async,
+                                    [&i_DataFolder, &i_SoundFolder] { return FeedbackFiles::Read(i_DataFolder, i_SoundFolder); });
     GameScene game;
     game.data = GameData::Load(i_DataFolder);
     const GameData& data = game.data;
@@ -424,7 +435,7 @@ GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_Da
     game.screenData = ScreenData::Load(i_DataFolder, data);
     nameBoosts(assets, game.screenData, *game.powers);
     addLevels(io_Engine, data, game.screenData, shared, balls, game);
-    game.feedback = Feedback::Build(io_Engine, FeedbackData::Load(i_DataFolder), i_SoundFolder, game);
+    game.feedback = Feedback::Build(io_Engine, feedbackFiles.get(), game);
     game.screenKit = assets.Create<ScreenKit>("Screen Kit", io_Engine, *game.feedback);
     game.screens = GameScreens::Build(io_Engine, game.screenData, game);
     return game;
