@@ -66,12 +66,16 @@ bool writeAll(int i_File, const unsigned char* i_Bytes, sqlite3_int64 i_Size)
 // Makes an empty store at a path where nothing is, whole or not at all: its
 // bytes (the table, the header already in log mode) are made in memory,
 // written to a file of the folder that has no name yet, and named once the
-// disk holds them. That is two syncs; SQLite making it in place takes eight
+// disk holds them. That is one sync; SQLite making it in place takes eight
 // (a journalled transaction for the table, another to switch the log mode),
-// which is most of a first launch when the disk is busy. Whatever fails here
-// (a folder that takes no files, a file system without unnamed files, a
-// store that appeared meanwhile) leaves the path as it was, for SQLite to
-// make the store there or to say why it cannot.
+// which is most of a first launch when the disk is busy. The name needs no
+// sync of its own: until something is written, a store lost to a power cut
+// is the same empty store made again, and the first write syncs the folder
+// (SQLite does when it makes the log file), so no write is kept in a store
+// whose name could still be lost. Whatever fails here (a folder that takes
+// no files, a file system without unnamed files, a store that appeared
+// meanwhile) leaves the path as it was, for SQLite to make the store there
+// or to say why it cannot.
 void makeEmptyStore(const std::filesystem::path& i_Path)
 {
     sqlite3* memory = nullptr;
@@ -92,21 +96,14 @@ void makeEmptyStore(const std::filesystem::path& i_Path)
     bytes[19] = 2;
     const std::string folder = i_Path.has_parent_path() ? i_Path.parent_path().string() : ".";
     const int file = ::open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0644);
-    bool named = false;
     if (file >= 0) {
         const std::string unnamed = "/proc/self/fd/" + std::to_string(file);
-        named = writeAll(file, bytes, size) && ::fdatasync(file) == 0 &&
-                ::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, i_Path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        if (writeAll(file, bytes, size) && ::fdatasync(file) == 0) {
+            ::linkat(AT_FDCWD, unnamed.c_str(), AT_FDCWD, i_Path.c_str(), AT_SYMLINK_FOLLOW);
+        }
         ::close(file);
     }
     sqlite3_free(bytes);
-    if (named) {
-        // The name itself reaches the disk.
-        if (const int directory = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); directory >= 0) {
-            ::fsync(directory);
-            ::close(directory);
-        }
-    }
 }
 #endif
 
