@@ -543,7 +543,8 @@ constexpr Channels kOwnWeight{0, 0, 0, 255, 0, 0, 0, 255};
     return perChannel(i_Texels, i_Colours, [](Channels t, Channels c) { return div255(t * c); });
 }
 
-// SDL's general blitter (SDL_Blit_Slow, and its triangle blitter) for
+// SDL's general blitters (SDL_Blit_Slow, its generated blitters, which
+// tinted copies take, and its triangle blitter) for
 // blending: the source premultiplied by its alpha, over the pixel; source
 // and pixels in one order, alpha last. Exact at alpha 0 (the pixel stays)
 // and 255 (the source).
@@ -657,8 +658,9 @@ bool blendsAsSdl(const SDL_Surface& i_Surface, Order& o_Order)
 #endif
 }
 
-// How SDL blends a source of order i_Source over pixels of order i_Pixels
-// when nothing is modulated, the source given in the pixels' order.
+// How SDL blends a source of order i_SourceOrder over pixels of order
+// i_PixelOrder when nothing is modulated, the source given in the pixels'
+// order.
 [[gnu::always_inline]] inline Words blendUnmodulated(Words i_Source, Words i_Pixels, Order i_SourceOrder,
                                                      Order i_PixelOrder)
 {
