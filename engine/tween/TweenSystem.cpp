@@ -21,6 +21,7 @@ using detail::TweenProperty;
 namespace {
 
 TweenSystem* s_Live = nullptr;
+const detail::Lifeline kOwnerless; // the owner of a plain tween without a target: never dies
 std::uint64_t s_NextSerial = 1;
 
 double sanitized(double i_Seconds)
@@ -123,28 +124,57 @@ void TweenSystem::Update(float i_DeltaTime, float i_UnscaledDeltaTime)
     // next one, so the list walked here does not grow under the walk; the
     // tweens still there move up over the ones that went, in the same walk,
     // and the place an entry leaves turns Gone, so each tween is listed once.
+    //
+    // A float field's frame is inline here, ahead of the rest; a field's rarer
+    // frames (its owner gone, its end, its delay) are stepPlain's.
+    const double deltas[2] = {i_DeltaTime, i_UnscaledDeltaTime};
+    ActiveTween* const entries = m_Active.data();
     const std::size_t count = m_Active.size();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        ActiveTween& entry = m_Active[i];
-        if (entry.kind == ActiveKind::Plain) {
-            stepPlain<false>(entry, i_DeltaTime, i_UnscaledDeltaTime);
+        ActiveTween& entry = entries[i];
+        if (entry.kind == ActiveKind::Field && stepField(entry, deltas)) {
+            // under way: nothing else to do
         } else if (entry.kind == ActiveKind::Looping) {
-            stepPlain<true>(entry, i_DeltaTime, i_UnscaledDeltaTime);
+            stepPlain<true>(entry, deltas);
         } else if (entry.kind == ActiveKind::General) {
             step(entry.slot, i_DeltaTime, i_UnscaledDeltaTime);
+        } else if (entry.kind != ActiveKind::Gone) {
+            stepPlain<false>(entry, deltas);
         }
         if (entry.kind == ActiveKind::Gone) {
             continue;
         }
         if (kept != i) {
             m_EntryOf[entry.slot] = static_cast<std::uint32_t>(kept);
-            m_Active[kept] = entry;
+            entries[kept] = entry;
             entry.kind = ActiveKind::Gone;
         }
         ++kept;
     }
     m_Active.erase(m_Active.begin() + static_cast<std::ptrdiff_t>(kept), m_Active.end());
+}
+
+// The frame of a float field tween under way, past its delay and not at its
+// end, and true; otherwise false with the entry as it was, for stepPlain.
+// The same values as stepPlain, to the bit: short of the full length its
+// clamp keeps the sum, and the time past the delay is not below 0 exactly
+// when the elapsed time is not below the delay.
+inline bool TweenSystem::stepField(ActiveTween& io_Entry, const double (&i_Deltas)[2])
+{
+    if (!io_Entry.owner->alive) {
+        return false;
+    }
+    const double elapsed = io_Entry.elapsed + i_Deltas[io_Entry.clock];
+    const double time = elapsed - io_Entry.delay;
+    if (elapsed >= io_Entry.length || !(time >= 0.0)) {
+        return false;
+    }
+    io_Entry.elapsed = elapsed;
+    const float eased = EvaluateEase(io_Entry.ease, static_cast<float>(time / io_Entry.duration));
+    // Nothing is called that could reach the tween.
+    *io_Entry.field = io_Entry.start.x + io_Entry.delta.x * eased;
+    return true;
 }
 
 TweenId TweenSystem::Create(TweenProperty i_Property, TweenMotion i_Motion, Object* i_Target, double i_Duration)
@@ -272,16 +302,21 @@ void TweenSystem::makePlain(std::uint32_t i_Slot)
 {
     TweenNode& node = m_Nodes[i_Slot];
     ActiveTween& entry = m_Active[m_EntryOf[i_Slot]];
-    entry.kind = node.loops == 1 ? ActiveKind::Plain : ActiveKind::Looping;
+    if (node.loops != 1) {
+        entry.kind = ActiveKind::Looping;
+    } else {
+        entry.kind = node.property == TweenProperty::Field ? ActiveKind::Field : ActiveKind::Plain;
+    }
     entry.elapsed = node.elapsed;
+    entry.length = node.FullLength();
     entry.duration = node.duration;
     entry.delay = node.delay;
     entry.property = node.property;
     entry.ease = node.ease;
-    entry.unscaled = node.unscaled;
+    entry.clock = node.unscaled ? 1 : 0;
     entry.loops = node.loops;
     entry.yoyo = node.loopType == LoopType::Yoyo;
-    entry.owner = node.targetKey ? node.targetKey->GetLifeline().get() : nullptr;
+    entry.owner = node.targetKey ? node.targetKey->GetLifeline().get() : &kOwnerless;
     // The start and the way to the target as write would combine them, so
     // the values come out the same to the bit.
     entry.start = Vector3(node.start);
@@ -319,18 +354,17 @@ double TweenSystem::elapsedOf(std::uint32_t i_Slot) const
 // What step does for a plain tween, without the timeline arithmetic of
 // sequences, without the motion and snapping cases and, for a single loop
 // (t_Looping false), without the loop arithmetic: the same values, to the
-// bit. A plain tween's
-// duration is more than 0, and the ease clamps the progress. Kept small, so
-// that the walk has it inline; the rarer cases are calls.
+// bit. A plain tween's duration is more than 0, and the ease clamps the
+// progress. The rarer cases are calls.
 template <bool t_Looping>
-inline void TweenSystem::stepPlain(ActiveTween& io_Entry, float i_DeltaTime, float i_UnscaledDeltaTime)
+inline void TweenSystem::stepPlain(ActiveTween& io_Entry, const double (&i_Deltas)[2])
 {
-    if (io_Entry.owner && !io_Entry.owner->alive) {
+    if (!io_Entry.owner->alive) {
         release(io_Entry.slot);
         return;
     }
-    const double length = t_Looping ? io_Entry.Length() : io_Entry.delay + io_Entry.duration;
-    io_Entry.elapsed = std::min(io_Entry.elapsed + (io_Entry.unscaled ? i_UnscaledDeltaTime : i_DeltaTime), length);
+    const double length = io_Entry.length;
+    io_Entry.elapsed = std::min(io_Entry.elapsed + i_Deltas[io_Entry.clock], length);
     if (io_Entry.elapsed >= io_Entry.delay) {
         const double time = io_Entry.elapsed - io_Entry.delay;
         const double progress = t_Looping ? loopProgress(time, io_Entry.duration, io_Entry.loops,

@@ -73,8 +73,9 @@ private:
     void release(std::uint32_t i_Slot);
     void step(std::uint32_t i_Slot, float i_DeltaTime, float i_UnscaledDeltaTime);
     template <bool t_Looping>
-    void stepPlain(detail::ActiveTween& io_Entry, float i_DeltaTime, float i_UnscaledDeltaTime);
+    void stepPlain(detail::ActiveTween& io_Entry, const double (&i_Deltas)[2]);
     bool writePlain(detail::ActiveTween& io_Entry, float i_Eased);
+    static bool stepField(detail::ActiveTween& io_Entry, const double (&i_Deltas)[2]);
     void makePlain(std::uint32_t i_Slot);
     detail::TweenNode& general(std::uint32_t i_Slot);
     double elapsedOf(std::uint32_t i_Slot) const;

@@ -317,6 +317,57 @@ TEST_F(TweenTest, AKilledDelayedCallNeverRuns)
     EXPECT_EQ(calls, 0);
 }
 
+// A float written in place goes the update's shortest way; one written
+// through a setter goes through the tween's node. Frame by frame they agree
+// to the bit: across a delay (also one lengthened under way), on either
+// clock, with overshooting eases, to the last frame.
+TEST_F(TweenTest, AFieldTweenWritesWhatASetterTweenWrites)
+{
+    struct Case {
+        const char* name;
+        Ease ease;
+        float duration;
+        float delay;
+        bool unscaled;
+        bool owned;
+        float laterDelay; // set at the fifth frame when above 0
+    };
+    const Case cases[] = {
+        {"linear", Ease::Linear, 1.0f, 0.0f, false, false, 0.0f},
+        {"sine, owned", Ease::InOutSine, 0.7f, 0.0f, false, true, 0.0f},
+        {"back, delayed", Ease::OutBack, 0.9f, 0.3f, false, true, 0.0f},
+        {"elastic, unscaled", Ease::OutElastic, 1.3f, 0.1f, true, false, 0.0f},
+        {"default ease, delayed, unscaled", Ease::Unset, 0.5f, 0.45f, true, true, 0.0f},
+        {"delay lengthened under way", Ease::InQuad, 0.6f, 0.0f, false, true, 0.5f},
+    };
+    Engine().GetClock().SetTimeScale(0.5f);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Object* owner = c.owned ? &Scene().CreateObject("owner") : nullptr;
+        float field = 0.25f;
+        float viaSetter = 0.25f;
+        bool fieldDone = false;
+        bool setterDone = false;
+        auto inPlace = tween::FloatTo(field, 2.0f, c.duration, owner);
+        auto throughSetter = tween::FloatTo([&] { return viaSetter; }, [&](float v) { viaSetter = v; }, 2.0f,
+                                            c.duration, owner);
+        inPlace.SetEase(c.ease).SetDelay(c.delay).SetUpdate(c.unscaled).OnComplete([&] { fieldDone = true; });
+        throughSetter.SetEase(c.ease).SetDelay(c.delay).SetUpdate(c.unscaled).OnComplete([&] { setterDone = true; });
+        for (int frame = 0; frame < 200 && !(fieldDone && setterDone); ++frame) {
+            if (frame == 5 && c.laterDelay > 0.0f) {
+                inPlace.SetDelay(c.laterDelay);
+                throughSetter.SetDelay(c.laterDelay);
+            }
+            StepSeconds(1.0f / 45.0f + 0.001f * float(frame % 7));
+            ASSERT_EQ(field, viaSetter) << "frame " << frame;
+            ASSERT_EQ(fieldDone, setterDone) << "frame " << frame;
+            ASSERT_EQ(inPlace.GetElapsed(), throughSetter.GetElapsed()) << "frame " << frame;
+        }
+        EXPECT_TRUE(fieldDone);
+        EXPECT_EQ(field, 2.0f);
+    }
+}
+
 TEST_F(TweenTest, ATweenOfADestroyedObjectStopsWithoutCompleting)
 {
     auto& t = object();
