@@ -47,6 +47,9 @@ public:
         }
         invalidate();
     }
+    // Asks the memory for what SetPositionAndRotation reads and writes, so a
+    // mover can fetch many objects' while it works out their placements.
+    void PrefetchPlacement() const { __builtin_prefetch(&m_Parent, 1); }
     // Turns by Euler angles in degrees, in the object's own space or in world space.
     void Rotate(const Vector3& i_EulerDegrees, bool i_InOwnSpace = true);
 
@@ -120,9 +123,9 @@ private:
 
     enum : std::uint8_t { kWorldCached = 1, kInverseCached = 2, kRotationCached = 4, kInverseRotationCached = 8 };
 
-    // What every placement reads and writes, together (40 bytes, so mostly
-    // one cache line): the parent, the cache flags and the local values.
-    Transform* m_Parent = nullptr;
+    // What every placement reads and writes, together in one cache line (40
+    // bytes from its start): the parent, the cache flags and the local values.
+    alignas(64) Transform* m_Parent = nullptr;
     mutable std::uint8_t m_Cached = 0;
     bool m_Upright = false;
     Vector3 m_LocalPosition{0.0f};

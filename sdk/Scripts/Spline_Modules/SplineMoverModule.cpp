@@ -173,31 +173,30 @@ void SplineMoverModule::placeAll(Placements& io_Placements)
     if (samples.count == 0) {
         return;
     }
+    // The transforms are asked for while the spline is evaluated (asked for
+    // as the batch fills, too early, they were slower at 10,000 balls).
+    for (std::size_t i = 0; i < samples.count; ++i) {
+        if (io_Placements.transforms[i]) {
+            io_Placements.transforms[i]->PrefetchPlacement();
+        }
+    }
     if (m_Spline.Evaluate(samples)) {
         engine::math::TurnsAboutZ(samples.count, samples.tangentX.data(), samples.tangentY.data(),
                                   io_Placements.turnW.data(), io_Placements.turnZ.data());
-        // The transforms of the balls that still exist, in a pass of its
-        // own: they are fetched ahead, while the links are read in order.
-        forgetDestroyedBalls();
-        std::array<engine::Transform*, engine::SplineBatch::kCapacity>& transforms = io_Placements.transforms;
-        for (std::size_t i = 0; i < samples.count; ++i) {
-            SceneObjectLink& link = m_ObjectLinks[io_Placements.links[i]];
-            link.SetSplineHint(samples.hint[i]);
-            transforms[i] = link.GetTransform();
-            if (transforms[i]) {
-                __builtin_prefetch(&transforms[i]->GetLocalPosition(), 1);
-            }
-        }
         const engine::Vector3 forward = -m_Spline.GetUp(); // as in evaluate
+        // Forward along +z: a turn about z wherever the tangent has no z.
+        const bool flat = engine::math::IsTurnAboutZ(forward, engine::Vector3(0.0f));
         for (std::size_t i = 0; i < samples.count; ++i) {
-            if (!transforms[i]) {
+            m_ObjectLinks[io_Placements.links[i]].SetSplineHint(samples.hint[i]);
+            engine::Transform* transform = io_Placements.transforms[i];
+            if (!transform) {
                 continue;
             }
             const engine::Vector3 tangent(samples.tangentX[i], samples.tangentY[i], samples.tangentZ[i]);
-            const engine::Quaternion rotation = engine::math::IsTurnAboutZ(forward, tangent)
+            const engine::Quaternion rotation = flat && tangent.z == 0.0f
                 ? engine::Quaternion(io_Placements.turnW[i], 0.0f, 0.0f, io_Placements.turnZ[i])
                 : engine::math::LookRotation(forward, tangent);
-            transforms[i]->SetPositionAndRotation({samples.x[i], samples.y[i], samples.z[i]}, rotation);
+            transform->SetPositionAndRotation({samples.x[i], samples.y[i], samples.z[i]}, rotation);
         }
     }
     samples.count = 0;
@@ -237,14 +236,12 @@ void SplineMoverModule::updatePositions()
     // Rearmost first, so the ball behind the current one has already moved.
     // The new path positions are found one by one; the balls are placed in
     // batches, and before a ball at the end is reported, since the report may
-    // change the list (hence the index check).
+    // change the list (and destroy balls).
+    forgetDestroyedBalls();
     Placements placements;
     std::size_t count = 0; // in a register, while the batch fills
     double behind = std::numeric_limits<double>::quiet_NaN(); // the new place of the ball behind; none for the rearmost
     for (std::size_t i = m_ObjectLinks.size(); i-- > 0;) {
-        if (i >= m_ObjectLinks.size()) {
-            continue;
-        }
         SceneObjectLink& link = m_ObjectLinks[i];
         const double current = link.GetPathPosition();
         // Without a ball behind the comparison is false.
@@ -258,6 +255,7 @@ void SplineMoverModule::updatePositions()
         link.SetPathPositionWithoutEvaluation(pathPosition);
         behind = pathPosition;
         placements.links[count] = i;
+        placements.transforms[count] = link.GetTransform();
         placements.samples.hint[count] = link.GetSplineHint();
         placements.samples.t[count++] = static_cast<float>(pathPosition);
         const bool atEnd = isAtEnd(pathPosition);
@@ -267,7 +265,10 @@ void SplineMoverModule::updatePositions()
         }
         if (atEnd) {
             reachEnd(link);
+            forgetDestroyedBalls();
+            // Go on below this link, or from the rearmost if the list has shrunk below it.
             behind = i < m_ObjectLinks.size() ? m_ObjectLinks[i].GetPathPosition() : std::numeric_limits<double>::quiet_NaN();
+            i = std::min(i, m_ObjectLinks.size());
         }
     }
     placements.samples.count = count;
