@@ -1,6 +1,7 @@
 #include "bench/content/FirstLevel.h"
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/storage/KeyValueStore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,25 @@ void BM_BuildGame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BuildGame)->Unit(benchmark::kMillisecond);
+
+// A first launch's store: made where there was none, then closed. Most of
+// it is waiting for the disk, so it follows how busy the disk is.
+void BM_NewStore(benchmark::State& state)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brindle-bench-new-store";
+    std::filesystem::create_directories(folder);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* name : {"store.sqlite3", "store.sqlite3-wal", "store.sqlite3-shm"}) {
+            std::filesystem::remove(folder / name);
+        }
+        state.ResumeTiming();
+        engine::KeyValueStore store(folder / "store.sqlite3");
+        benchmark::DoNotOptimize(store.IsSaving());
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_NewStore)->Unit(benchmark::kMillisecond);
 
 // The map as the game opens on it, drawn offscreen at the phone's size.
 engine::Image firstFrame()
