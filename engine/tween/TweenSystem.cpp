@@ -90,7 +90,7 @@ void writeProperty(TweenNode& i_Node, const Vector4& i_Value)
 
 } // namespace
 
-TweenSystem::TweenSystem() : m_Serial(s_NextSerial++)
+TweenSystem::TweenSystem() : m_Serial(s_NextSerial++), m_DestroyedBefore(Object::DestroyedCount())
 {
     s_Live = this;
 }
@@ -128,6 +128,7 @@ void TweenSystem::Update(float i_DeltaTime, float i_UnscaledDeltaTime)
     // A float field's frame is inline here, ahead of the rest; a field's rarer
     // frames (its owner gone, its end, its delay) are stepPlain's.
     const double deltas[2] = {i_DeltaTime, i_UnscaledDeltaTime};
+    const std::uint64_t destroyedAtStart = Object::DestroyedCount();
     ActiveTween* const entries = m_Active.data();
     const std::size_t count = m_Active.size();
     std::size_t kept = 0;
@@ -153,6 +154,17 @@ void TweenSystem::Update(float i_DeltaTime, float i_UnscaledDeltaTime)
         ++kept;
     }
     m_Active.erase(m_Active.begin() + static_cast<std::ptrdiff_t>(kept), m_Active.end());
+    m_DestroyedBefore = destroyedAtStart;
+}
+
+// Whether a plain tween's owner has been destroyed. An entry's owner was
+// alive when the entry was made or last stepped, which was in the last
+// update or in this one; so while no object has been destroyed since the
+// last update began, the owner is alive and its lifeline, far from the
+// entry in memory, need not be read.
+inline bool TweenSystem::ownerGone(const ActiveTween& i_Entry) const
+{
+    return Object::DestroyedCount() != m_DestroyedBefore && !i_Entry.owner->alive;
 }
 
 // The frame of a float field tween under way, past its delay and not at its
@@ -162,7 +174,7 @@ void TweenSystem::Update(float i_DeltaTime, float i_UnscaledDeltaTime)
 // when the elapsed time is not below the delay.
 inline bool TweenSystem::stepField(ActiveTween& io_Entry, const double (&i_Deltas)[2])
 {
-    if (!io_Entry.owner->alive) {
+    if (ownerGone(io_Entry)) {
         return false;
     }
     const double elapsed = io_Entry.elapsed + i_Deltas[io_Entry.clock];
@@ -359,7 +371,7 @@ double TweenSystem::elapsedOf(std::uint32_t i_Slot) const
 template <bool t_Looping>
 inline void TweenSystem::stepPlain(ActiveTween& io_Entry, const double (&i_Deltas)[2])
 {
-    if (!io_Entry.owner->alive) {
+    if (ownerGone(io_Entry)) {
         release(io_Entry.slot);
         return;
     }

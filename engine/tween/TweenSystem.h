@@ -75,7 +75,8 @@ private:
     template <bool t_Looping>
     void stepPlain(detail::ActiveTween& io_Entry, const double (&i_Deltas)[2]);
     bool writePlain(detail::ActiveTween& io_Entry, float i_Eased);
-    static bool stepField(detail::ActiveTween& io_Entry, const double (&i_Deltas)[2]);
+    bool stepField(detail::ActiveTween& io_Entry, const double (&i_Deltas)[2]);
+    bool ownerGone(const detail::ActiveTween& i_Entry) const;
     void makePlain(std::uint32_t i_Slot);
     detail::TweenNode& general(std::uint32_t i_Slot);
     double elapsedOf(std::uint32_t i_Slot) const;
@@ -100,6 +101,7 @@ private:
     static bool isPlain(const detail::TweenNode& i_Node);
 
     std::uint64_t m_Serial;
+    std::uint64_t m_DestroyedBefore; // Object::DestroyedCount() when the last update began
     detail::NodePool<detail::TweenNode> m_Nodes;
     detail::NodePool<detail::TweenExtras> m_Extras; // the node of the same slot points to its own
     std::vector<std::uint32_t> m_Free;

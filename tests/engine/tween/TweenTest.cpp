@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -306,6 +307,31 @@ TEST_F(TweenTest, UnscaledTweensAndDelayedCallsRunWhileTheGameClockStands)
     EXPECT_NEAR(unscaled.GetLocalPosition().x, 0.5f, 1e-5f);
     EXPECT_EQ(scaled.GetLocalPosition().x, 0.0f);
     EXPECT_TRUE(gameTimeCall.IsActive());
+}
+
+// The update reads an owner's lifeline only once some object has been
+// destroyed; one destroyed by a callback within the update counts at once,
+// for the tweens after it in the same update.
+TEST_F(TweenTest, AnOwnerDestroyedDuringTheUpdateStopsTheTweensAfterIt)
+{
+    float field = 0.0f;
+    float viaSetter = 0.0f;
+    float moving = 0.0f;
+    auto owner = std::make_unique<engine::Object>("owner");
+    tween::FloatTo(moving, 1.0f, 0.5f).OnComplete([&] { owner.reset(); });
+    auto inPlace = tween::FloatTo(field, 1.0f, 2.0f, owner.get());
+    auto throughSetter =
+        tween::FloatTo([&] { return viaSetter; }, [&](float v) { viaSetter = v; }, 1.0f, 2.0f, owner.get());
+    steps(1);
+    const float before = field;
+    EXPECT_GT(before, 0.0f);
+    EXPECT_EQ(viaSetter, before);
+    steps(1); // the first tween ends and destroys the owner
+    EXPECT_EQ(owner, nullptr);
+    EXPECT_FALSE(inPlace.IsActive());
+    EXPECT_FALSE(throughSetter.IsActive());
+    EXPECT_EQ(field, before);
+    EXPECT_EQ(viaSetter, before);
 }
 
 TEST_F(TweenTest, AKilledDelayedCallNeverRuns)
