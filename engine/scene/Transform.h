@@ -123,9 +123,12 @@ private:
 
     enum : std::uint8_t { kWorldCached = 1, kInverseCached = 2, kRotationCached = 4, kInverseRotationCached = 8 };
 
-    // What every placement reads and writes, together in one cache line (40
-    // bytes from its start): the parent, the cache flags and the local values.
-    alignas(64) Transform* m_Parent = nullptr;
+    // What every placement reads and writes, together (40 bytes, so mostly
+    // one cache line): the parent, the cache flags and the local values. Not
+    // aligned to a line: that pads every object, and tweens of many
+    // transforms then reach over more memory pages (about a sixth slower),
+    // for no gain the mover's benchmark could tell from noise.
+    Transform* m_Parent = nullptr;
     mutable std::uint8_t m_Cached = 0;
     bool m_Upright = false;
     Vector3 m_LocalPosition{0.0f};
