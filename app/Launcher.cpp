@@ -9,6 +9,7 @@
 #include "app/Recording.h"
 #include "engine/analytics/AnalyticsService.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Threads.h"
 #include "engine/haptics/HapticsSystem.h"
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/platform/ResidentMemory.h"
@@ -42,11 +43,6 @@ std::string counted(int i_Count, const std::string& i_Noun)
 }
 volatile std::sig_atomic_t s_Interrupted = 0;
 
-#ifdef __EMSCRIPTEN__
-constexpr bool kOnPage = true;
-#else
-constexpr bool kOnPage = false;
-#endif
 
 void onInterrupt(int)
 {
@@ -180,7 +176,7 @@ int Launcher::play(const CommandLineOptions& i_Options, std::ostream& o_Output, 
     const bool opening = !options.headless;
     const bool drawingOffscreen = options.headless && !options.screenshot.empty();
     std::atomic<bool> open{false};
-    auto building = std::async((opening || drawingOffscreen) && !kOnPage ? std::launch::async : std::launch::deferred,
+    auto building = std::async((opening || drawingOffscreen) && !engine::kOnPage ? std::launch::async : std::launch::deferred,
                                [&settings, &recording, &open] {
         auto engine = std::make_unique<engine::Engine>(settings);
         engine->GetSystem<engine::AudioSystem>().OpenAhead();
@@ -244,7 +240,7 @@ int Launcher::play(const CommandLineOptions& i_Options, std::ostream& o_Output, 
     // A page's visit says where it starts and ends, which shows the progress
     // the browser kept.
     const auto reachedLevel = [&scene, &o_Output](const char* i_When) {
-        if (kOnPage) {
+        if (engine::kOnPage) {
             o_Output << i_When << ": level " << scene.levels->m_ReachedLevel.GetValue() + 1 << std::endl;
         }
     };
@@ -393,8 +389,8 @@ int Launcher::play(const CommandLineOptions& i_Options, std::ostream& o_Output, 
         }
         o_Screenshot.message = "wrote " + options.screenshot.string() + " (" + std::to_string(frame->GetWidth()) + "x" +
                                std::to_string(frame->GetHeight()) + ", frame " + std::to_string(frames) + ")\n";
-        o_Screenshot.written = std::async(kOnPage ? std::launch::deferred : std::launch::async,
-                                          [image = std::move(*frame), path = options.screenshot] { image.SavePng(path); });
+        o_Screenshot.written =
+            engine::StartAside([image = std::move(*frame), path = options.screenshot] { image.SavePng(path); });
     }
     return status;
 }

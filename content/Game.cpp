@@ -6,6 +6,7 @@
 #include "content/LevelTemplate.h"
 #include "content/LinkLook.h"
 #include "content/Screens/ScreenArt.h"
+#include "engine/core/Threads.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/runtime/Engine.h"
@@ -39,11 +40,6 @@ namespace BrindleLink::Content {
 
 namespace {
 
-#ifdef __EMSCRIPTEN__
-constexpr bool kOnPage = true;
-#else
-constexpr bool kOnPage = false;
-#endif
 
 using namespace QuillfenSDK;
 using namespace QuillfenSDK::BrindleLink;
@@ -408,8 +404,7 @@ GameScene BuildGame(engine::Engine& io_Engine, const std::filesystem::path& i_Da
     QuillfenSDK::ListExtensions::Seed(io_Engine.GetRandom().GetSeed());
     // The sound files are read on another thread while the rest is built
     // (most of it is decoding); a page has one thread.
-    auto feedbackFiles = std::async(kOnPage ? std::launch::deferred : std::launch::async,
-                                    [&i_DataFolder, &i_SoundFolder] { return FeedbackFiles::Read(i_DataFolder, i_SoundFolder); });
+    auto feedbackFiles = engine::StartAside([&i_DataFolder, &i_SoundFolder] { return FeedbackFiles::Read(i_DataFolder, i_SoundFolder); });
     GameScene game;
     game.data = GameData::Load(i_DataFolder);
     const GameData& data = game.data;

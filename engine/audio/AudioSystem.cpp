@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include "engine/core/Threads.h"
+
 #include <AL/al.h>
 #include <AL/alc.h>
 
@@ -30,11 +32,6 @@ struct AudioSystem::Device {
 
 namespace {
 
-#ifdef __EMSCRIPTEN__
-constexpr bool kOnPage = true; // one thread
-#else
-constexpr bool kOnPage = false;
-#endif
 
 void sayOnce(bool& io_Said, const std::string& i_Line)
 {
@@ -94,7 +91,7 @@ bool AudioSystem::IsAvailable()
 void AudioSystem::OpenAhead()
 {
     if (!m_Tried && !m_Opening.valid()) {
-        m_Opening = std::async(kOnPage ? std::launch::deferred : std::launch::async, &AudioSystem::openDevice);
+        m_Opening = StartAside(&AudioSystem::openDevice);
     }
 }
 

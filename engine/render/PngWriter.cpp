@@ -1,5 +1,7 @@
 #include "engine/render/PngWriter.h"
 
+#include "engine/core/Threads.h"
+
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -520,11 +522,6 @@ void putChunk(std::vector<std::uint8_t>& o_Png, const char (&i_Type)[5], const s
     putBigEndian(o_Png, crc32(o_Png.data() + typeAt, o_Png.size() - typeAt));
 }
 
-#ifdef __EMSCRIPTEN__
-constexpr bool kOnPage = true; // one thread
-#else
-constexpr bool kOnPage = false;
-#endif
 constexpr std::size_t kBandBytes = 256 * 1024; // filtered bytes a band holds, about
 constexpr int kMostThreads = 12;
 

@@ -1,5 +1,7 @@
 #include "engine/runtime/Engine.h"
 
+#include "engine/core/Threads.h"
+
 #include <cstdio>
 #include <stdexcept>
 
@@ -8,11 +10,6 @@ namespace engine {
 namespace {
 Engine* s_Current = nullptr;
 
-#ifdef __EMSCRIPTEN__
-constexpr bool kOnPage = true; // one thread
-#else
-constexpr bool kOnPage = false;
-#endif
 
 // Advances one system, which runs component code (tween and delayed
 // callbacks, pointer handlers, clip events): what it throws is reported, and
@@ -42,7 +39,7 @@ Engine::Engine(EngineSettings i_Settings)
     }
     s_Current = this;
     // What went wrong is said as soon as the store knows.
-    m_OpeningStore = std::async(kOnPage ? std::launch::deferred : std::launch::async, [path = std::move(storePath)] {
+    m_OpeningStore = StartAside([path = std::move(storePath)] {
         auto store = std::make_unique<KeyValueStore>(path);
         if (const auto& problem = store->GetOpenProblem()) {
             std::fprintf(stderr, "brindle-link: %s\n", problem->c_str());
